@@ -1,0 +1,141 @@
+// Windows: command targets, the window base class and its messages.
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/msgmap.h"
+#include "platform/types.h"
+
+namespace platform {
+struct WndHandle; // a window of the backend
+}
+using HWND = platform::WndHandle*;
+
+struct CREATESTRUCT {
+    void* lpCreateParams;
+    UINT hMenu; // menu resource id for top-level windows, child id for children
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    const char* lpszName;
+    const char* lpszClass;
+    DWORD dwExStyle;
+};
+
+struct CCreateContext;
+
+// Extra data of OnCmdMsg's query form: when pHandlerInfo is not null the
+// caller only asks whether a handler exists.
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget;
+};
+
+class CCmdTarget {
+public:
+    CCmdTarget() = default;
+    CCmdTarget(const CCmdTarget&) = delete;
+    CCmdTarget& operator=(const CCmdTarget&) = delete;
+    virtual ~CCmdTarget() = default;
+
+    // Runs the handler of command nID from this object's message map.
+    // nCode 0 is a command; pHandlerInfo non-null asks without running.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+    // The entry for nMessage (and nID for WM_COMMAND) along the map chain.
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nID) const;
+};
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // Creates a child window (lpszClassName null: PreCreateWindow supplies it).
+    virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                        const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext = nullptr);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual BOOL DestroyWindow();
+
+    // One timer per id; setting an id that runs restarts its interval.
+    // Ticks arrive as WM_TIMER and never queue up.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    // Asks for a repaint; painting happens later, in WM_PAINT.
+    void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);
+    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
+    void UpdateWindow();
+    void GetClientRect(RECT* lpRect) const;
+    void GetWindowRect(RECT* lpRect) const;
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    BOOL ShowWindow(int nCmdShow);
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* GetParent() const;
+    CWnd* GetDlgItem(int nID) const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    BOOL IsWindowEnabled() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
+
+    // A modal message box owned by this window; the caption defaults to the
+    // application name.
+    int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The window's entry point for every message.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    static CWnd* FromHandle(HWND hWnd);
+
+protected:
+    // Passes the message being handled on to the default processing.
+    LRESULT Default();
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // Called after the window is gone; frames delete themselves here.
+    virtual void PostNcDestroy();
+
+    // Default handlers, each passing the message to the default processing.
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
+    void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnClose();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+
+    friend struct platform::WndHandle;
+
+private:
+    struct CurrentMessage {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    CurrentMessage m_current{WM_NULL, 0, 0};
+};
+
+// Registers (once) a window class with these attributes and returns its name.
+const char* AfxRegisterWndClass(UINT nClassStyle, int hCursor = 0, int hbrBackground = 0,
+                                int hIcon = 0);
