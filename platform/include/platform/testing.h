@@ -19,3 +19,9 @@ void SetOleInitFails(bool fails);
 bool IsTimerRunning(const CWnd* pWnd, UINT_PTR nIDEvent);
 UINT TimerInterval(const CWnd* pWnd, UINT_PTR nIDEvent);
 } // namespace platform::testing
+
+namespace platform::testing {
+// Creates the toolkit's application object on the offscreen platform (no
+// screen needed) unless one exists. Call once at the start of a test program.
+void InitOffscreen();
+} // namespace platform::testing
