@@ -56,13 +56,17 @@ template <class Grid> bool SlidePass(Grid& grid, Direction dir) {
 }
 
 // Slides every block and stone as far as it goes. `changed` is the caller's
-// work flag: true while passes still move tiles, false on return.
-template <class Grid> void Slide(Grid& grid, Direction dir, bool& changed) {
+// work flag: true while passes still move tiles, false on return. Returns the
+// number of passes made: the longest distance a tile travelled plus one.
+template <class Grid> int Slide(Grid& grid, Direction dir, bool& changed) {
+    int passes = 0;
     changed = true;
     while (changed) {
         changed = false;
         changed = SlidePass(grid, dir);
+        ++passes;
     }
+    return passes;
 }
 
 // Marks every inner block with a same-coloured neighbour, judged on the board
@@ -74,8 +78,8 @@ template <class Grid> bool ClearMatches(Grid& grid) {
             const int k = grid.Kind(c, r);
             if (!IsBlockKind(k))
                 continue;
-            if (grid.Kind(c + 1, r) == k || grid.Kind(c - 1, r) == k ||
-                grid.Kind(c, r + 1) == k || grid.Kind(c, r - 1) == k) {
+            if (grid.Kind(c + 1, r) == k || grid.Kind(c - 1, r) == k || grid.Kind(c, r + 1) == k ||
+                grid.Kind(c, r - 1) == k) {
                 grid.Mark(c, r);
                 cleared = true;
             }
