@@ -1,0 +1,45 @@
+"""The program's icon: the green block in four images, 32 and 16 pixels,
+each in 24-bit colour and in 256 colours with paler greens."""
+
+from raster import opaque_where_covered, render
+from tiles import green_paint
+
+PALE = 0.3
+
+
+def _picture(size, pale):
+    zoom = 32 / size
+    # At 16 pixels the dots of the X run together into a solid cross.
+    dot_radius = 1.6 if size >= 32 else 2.4
+    paint = lambda x, y: green_paint(x * zoom, y * zoom, pale, dot_radius)
+    return opaque_where_covered(render(size, size, paint, samples=4 * round(zoom)))
+
+
+def _palette_of(image, limit=256):
+    """A palette of at most limit colours: channels rounded ever coarser until
+    the distinct colours fit. Returns the rounded image and its palette."""
+    step = 1
+    while True:
+        rounded = [[tuple(min(255, (c // step) * step + step // 2) for c in pixel) for pixel in row]
+                   for row in image]
+        palette = sorted({pixel for row in rounded for pixel in row} | {(0, 0, 0)})
+        if len(palette) <= limit:
+            return rounded, palette
+        step *= 2
+
+
+def icon_entries():
+    """(image, mask, palette or None) for each image, 256-colour images first."""
+    entries = []
+    for size in (32, 16):
+        image, mask = _picture(size, PALE)
+        image = [[(0, 0, 0) if clear else pixel for pixel, clear in zip(row, clears)]
+                 for row, clears in zip(image, mask)]
+        rounded, palette = _palette_of(image)
+        rounded = [[(0, 0, 0) if clear else pixel for pixel, clear in zip(row, clears)]
+                   for row, clears in zip(rounded, mask)]
+        entries.append((rounded, mask, palette))
+    for size in (32, 16):
+        image, mask = _picture(size, 0.0)
+        entries.append((image, mask, None))
+    return entries

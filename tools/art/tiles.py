@@ -1,0 +1,139 @@
+"""The five tile pictures, 32 by 32: three blocks, the stone and the wall."""
+
+import math
+
+from raster import (bevel_light, circle, mix, octagon, on_ground, render, rounded_box, scale,
+                    smoothstep)
+
+SIZE = 32
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def _block_outline(x, y):
+    return rounded_box(x, y, 16, 16, 15, 15, 6)
+
+
+def _block_face(x, y, top, bottom):
+    """The shaded face of a block: a top-to-bottom gradient, a raised bevel
+    and a soft gloss in the upper half."""
+    colour = mix(top, bottom, y / SIZE)
+    colour = _lit(colour, bevel_light(_block_outline, x, y, 3.0))
+    gloss = rounded_box(x, y, 16, 10, 10, 5, 5)
+    return mix(colour, WHITE, 0.18 * (1 - smoothstep(-3.0, 1.0, gloss)))
+
+
+def _lit(colour, light):
+    if light >= 0:
+        return mix(colour, WHITE, 0.45 * light)
+    return scale(colour, 1 + 0.45 * light)
+
+
+def _dotted_line_dots(x0, y0, x1, y1, count):
+    return [(x0 + (x1 - x0) * i / (count - 1), y0 + (y1 - y0) * i / (count - 1))
+            for i in range(count)]
+
+
+def _engraved(x, y, dots, radius, colour, face):
+    """Dots cut into the face: dark dot, lighter rim below right."""
+    for cx, cy in dots:
+        if circle(x, y, cx, cy, radius) <= 0:
+            return colour
+    for cx, cy in dots:
+        if circle(x, y, cx + 0.6, cy + 0.6, radius) <= 0:
+            return mix(face, WHITE, 0.3)
+    return None
+
+
+def _block(top, bottom, mark):
+    def paint(x, y):
+        if _block_outline(x, y) > 0:
+            return None
+        face = _block_face(x, y, top, bottom)
+        marked = mark(x, y, face)
+        return face if marked is None else marked
+    return on_ground(render(SIZE, SIZE, paint), BLACK)
+
+
+X_DOTS = _dotted_line_dots(9, 9, 23, 23, 5) + [
+    d for d in _dotted_line_dots(23, 9, 9, 23, 5) if d != (16.0, 16.0)]
+PLUS_DOTS = _dotted_line_dots(16, 8, 16, 24, 5) + [
+    d for d in _dotted_line_dots(8, 16, 24, 16, 5) if d != (16.0, 16.0)]
+
+GREEN_TOP, GREEN_BOTTOM, GREEN_MARK = (80, 205, 90), (25, 140, 45), (10, 80, 25)
+
+
+def green_paint(x, y, pale=0.0, dot_radius=1.6):
+    """The green block as a paint function, also used for the program's icon:
+    pale blends every colour towards white, and larger dots keep the X
+    visible at small sizes."""
+    if _block_outline(x, y) > 0:
+        return None
+    face = _block_face(x, y, GREEN_TOP, GREEN_BOTTOM)
+    marked = _engraved(x, y, X_DOTS, dot_radius, GREEN_MARK, face)
+    colour = face if marked is None else marked
+    return mix(colour, WHITE, pale)
+
+
+def green_tile():
+    return on_ground(render(SIZE, SIZE, green_paint), BLACK)
+
+
+def pink_tile():
+    return _block((255, 120, 185), (205, 40, 120),
+                  lambda x, y, face: _engraved(x, y, PLUS_DOTS, 1.6, (255, 205, 230), face))
+
+
+def blue_tile():
+    def ring(x, y, face):
+        d = abs(circle(x, y, 16, 16, 7.0)) - 1.7
+        if d <= 0:
+            return mix((150, 215, 255), WHITE, 0.25 * (1 - (y - 8) / 16))
+        return None
+    return _block((140, 120, 250), (80, 55, 200), ring)
+
+
+def _star(x, y, radius):
+    """A four-pointed star with curved sides (an astroid), points on the axes."""
+    dx, dy = abs(x - 16) / radius, abs(y - 16) / radius
+    return dx ** (2 / 3) + dy ** (2 / 3) <= 1.0
+
+
+def stone_tile():
+    outline = lambda x, y: octagon(x, y, 16, 16, 15)
+
+    def paint(x, y):
+        if outline(x, y) > 0:
+            return None
+        face = mix((185, 185, 190), (115, 115, 122), (x + y) / (2 * SIZE))
+        face = _lit(face, bevel_light(outline, x, y, 3.0))
+        if _star(x, y, 11.5):
+            return (45, 45, 52)
+        if _star(x + 0.7, y + 0.7, 11.5):
+            return mix(face, WHITE, 0.35)
+        return face
+    return on_ground(render(SIZE, SIZE, paint), BLACK)
+
+
+RIVETS = [(6, 6), (26, 6), (6, 26), (26, 26)]
+
+
+def wall_tile():
+    outline = lambda x, y: rounded_box(x, y, 16, 16, 16, 16, 0.5)
+
+    def paint(x, y):
+        # Brushed steel: fine horizontal streaks of a fixed pattern.
+        streak = 6 * math.sin(y * 2.7) + 4 * math.sin(y * 7.3 + 1.0)
+        face = mix((170, 172, 178), (120, 122, 130), (x + y) / (2 * SIZE))
+        face = tuple(c + streak for c in face)
+        face = _lit(face, bevel_light(outline, x, y, 2.5))
+        for cx, cy in RIVETS:
+            d = circle(x, y, cx, cy, 2.4)
+            if d <= 0:
+                # A domed head: lit towards the top left.
+                light = -((x - cx) + (y - cy)) / (2.4 * math.sqrt(2.0))
+                return _lit((150, 152, 160), max(-1.0, min(1.0, light)))
+            if circle(x, y, cx + 0.9, cy + 0.9, 2.4) <= 0:
+                return scale(face, 0.6)
+        return face
+    return on_ground(render(SIZE, SIZE, paint), BLACK)
