@@ -1,0 +1,9 @@
+#include "platform/testing.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    platform::testing::InitOffscreen();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,131 @@
+#include "view_fixture.h"
+
+#include "game/progress_file.h"
+#include "platform/testing.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+char CodeOf(int kind) {
+    switch (kind) {
+    case TILE_EMPTY:
+        return '0';
+    case TILE_GREEN:
+        return 'a';
+    case TILE_PINK:
+        return 'b';
+    case TILE_BLUE:
+        return 'c';
+    case TILE_STONE:
+        return 'x';
+    case TILE_WALL:
+        return '9';
+    default:
+        return '?';
+    }
+}
+} // namespace
+
+Rows BoardRows(const CBoard& board) {
+    Rows rows(BOARD_SIZE, std::string(BOARD_SIZE, ' '));
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        for (int r = 0; r < BOARD_SIZE; ++r)
+            rows[r][c] = CodeOf(board.m_cells[c][r].m_pTile->GetKind());
+    return rows;
+}
+
+Rows WallsWith(std::initializer_list<std::pair<int, std::string>> rows) {
+    Rows board(BOARD_SIZE, std::string(BOARD_SIZE, '9'));
+    for (const auto& [row, codes] : rows)
+        board[row] = codes;
+    return board;
+}
+
+void ViewTest::SetUp() {
+    m_oldDir = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "zunt-view-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+    fs::create_directory(m_dir / "levels");
+    fs::current_path(m_dir);
+}
+
+void ViewTest::TearDown() {
+    m_pView.reset();
+    m_pHost.reset();
+    fs::current_path(m_oldDir);
+    fs::remove_all(m_dir);
+}
+
+void ViewTest::WriteLevel(int level, const Rows& rows, int par) {
+    std::ofstream file(m_dir / "levels" / ("level" + std::to_string(level) + ".lvl"),
+                       std::ios::binary);
+    for (const std::string& row : rows)
+        file << row << '\n';
+    file << par << '\n';
+}
+
+void ViewTest::RemoveLevel(int level) {
+    fs::remove(m_dir / "levels" / ("level" + std::to_string(level) + ".lvl"));
+}
+
+void ViewTest::WriteProgress(int level, int maxLevel, int score) {
+    progressfile::Write(progressfile::kPath, level, maxLevel, score);
+}
+
+bool ViewTest::ProgressExists() const {
+    return fs::exists(m_dir / progressfile::kPath);
+}
+
+CGameView& ViewTest::Start() {
+    m_pHost = std::make_unique<CWnd>();
+    m_pHost->Create(nullptr, "host", WS_OVERLAPPED, CRect(0, 0, 495, 371), nullptr, 0);
+    m_pView = std::make_unique<CGameView>();
+    m_pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 495, 371), m_pHost.get(),
+                    AFX_IDW_PANE_FIRST);
+    return *m_pView;
+}
+
+void ViewTest::DestroyWindow() {
+    m_pView->DestroyWindow();
+}
+
+bool ViewTest::TimerRunning() const {
+    return platform::testing::IsTimerRunning(m_pView.get(), SETTLE_TIMER_ID);
+}
+
+void ViewTest::Tick() {
+    m_pView->SendMessage(WM_TIMER, SETTLE_TIMER_ID);
+}
+
+int ViewTest::Settle() {
+    constexpr int kLimit = 1000;
+    int ticks = 0;
+    while (TimerRunning()) {
+        if (++ticks > kLimit) {
+            ADD_FAILURE() << "the settle cycle did not end";
+            break;
+        }
+        Tick();
+    }
+    return ticks;
+}
+
+void ViewTest::Key(UINT nChar) {
+    m_pView->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(1, 0));
+}
+
+void ViewTest::Click(int x, int y) {
+    m_pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(WORD(x), WORD(y)));
+}
+
+void ViewTest::Release() {
+    m_pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(0, 0));
+}
+
+void ViewTest::Command(UINT nID) {
+    m_pView->SendMessage(WM_COMMAND, nID, 0);
+}

@@ -1,0 +1,98 @@
+// The game's commands: loading a level, the level advance with its score,
+// Restart, Next Level, Previous Level, Reset Game, and the saved progress.
+#include "view/game_view.h"
+
+#include "game/level_file.h"
+#include "game/progress_file.h"
+#include "game/text_mode.h"
+#include "platform/app.h"
+
+// A missing file keeps the board on screen and means that the level before
+// it was the last one.
+void CGameView::LoadLevel() {
+    m_bWon = false;
+    if (!ReadLevelFile()) {
+        m_bWon = true;
+        --m_nLevel;
+        m_nMaxLevel = m_nLevel;
+        return;
+    }
+    m_nMoves = 0;
+    m_bRestartPressed = false;
+    InvalidateRect(nullptr, TRUE);
+}
+
+// The tiles are replaced only once the file has opened.
+bool CGameView::ReadLevelFile() {
+    textmode::CInputFile file(levelfile::PathFor(m_nLevel));
+    if (file.fail())
+        return false;
+    m_board.DeleteTiles();
+    m_board.LoadGrid(file);
+    m_nPar = levelfile::ReadPar(file);
+    return true;
+}
+
+// Only a first clear scores: replaying a lower level moves on for nothing.
+// The direction is dropped so that the new level is not slid.
+void CGameView::AdvanceLevel() {
+    if (m_nLevel == m_nMaxLevel) {
+        ++m_nMaxLevel;
+        m_nScore += m_nMoves - m_nPar;
+    }
+    ++m_nLevel;
+    m_nLastDirection = 0;
+    LoadLevel();
+}
+
+void CGameView::Restart() {
+    if (m_bWon)
+        return;
+    m_nLastDirection = 0;
+    LoadLevel();
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CGameView::OnGameRestart() {
+    Restart();
+}
+
+// In the won state the level equals the highest level, so Next does nothing.
+void CGameView::OnLevelNext() {
+    if (m_nLevel < m_nMaxLevel) {
+        ++m_nLevel;
+        LoadLevel();
+    }
+}
+
+void CGameView::OnLevelPrevious() {
+    if (m_nLevel > 1) {
+        --m_nLevel;
+        LoadLevel();
+    }
+}
+
+// The saved file goes at once; the reset values are written when the window
+// is destroyed.
+void CGameView::OnGameReset() {
+    if (MessageBox("Warning! This will reset all your saved data!", AfxGetAppName(), MB_YESNO) !=
+        IDYES)
+        return;
+    m_nLastDirection = 0;
+    m_nLevel = 1;
+    m_nMaxLevel = 1;
+    m_nMoves = 0;
+    m_bWon = false;
+    m_nPar = 0;
+    m_nScore = 0;
+    progressfile::Remove(progressfile::kPath);
+    LoadLevel();
+}
+
+void CGameView::LoadProgress() {
+    progressfile::Read(progressfile::kPath, m_nLevel, m_nMaxLevel, m_nScore);
+}
+
+void CGameView::SaveProgress() {
+    progressfile::Write(progressfile::kPath, m_nLevel, m_nMaxLevel, m_nScore);
+}
