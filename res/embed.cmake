@@ -7,7 +7,8 @@ string(LENGTH "${hex}" hex_length)
 math(EXPR size "${hex_length} / 2")
 # 0xNN, per byte; a line break after every 16 bytes keeps the source readable.
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+string(REPEAT "0x..," 16 sixteen)
+string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
 
 file(WRITE "${OUTPUT}.tmp" "// Generated from ${INPUT}; do not edit.
 #include \"res/embedded.h\"
