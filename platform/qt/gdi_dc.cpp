@@ -1,0 +1,187 @@
+// Device contexts: creation, selection of bitmaps and fonts, colours and the
+// context's measurements.
+#include "platform/qt/qt_gdi.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+QImage MonochromeDefaultImage() {
+    static const QImage image = [] {
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(Qt::black);
+        return one;
+    }();
+    return image;
+}
+
+// Takes a handle out of one context; an orphaned handle goes with it.
+void SelectOut(GdiHandle* h) {
+    if (h == nullptr)
+        return;
+    if (h->type == GdiHandle::Type::Bitmap)
+        h->pSelectedInto = nullptr;
+    else
+        --h->nFontSelections;
+    if (h->bOrphaned && !h->IsSelected())
+        delete h;
+}
+} // namespace
+
+DcHandle::DcHandle(Type t, int nDpi) : type(t), nDpiY(nDpi) {
+    qt::AdjustLiveCount(+1);
+    if (type == Type::Memory) {
+        auto* hBitmap = new GdiHandle(GdiHandle::Type::Bitmap);
+        hBitmap->image = MonochromeDefaultImage();
+        hBitmap->bMonochrome = true;
+        hBitmap->pSelectedInto = this;
+        defaultBitmap.Attach(hBitmap);
+        pBitmap = hBitmap;
+    }
+    auto* hFont = new GdiHandle(GdiHandle::Type::Font);
+    hFont->font = qt::SystemFont();
+    hFont->logFont = qt::SystemLogFont();
+    hFont->nFontSelections = 1;
+    defaultFont.Attach(hFont);
+    pFont = hFont;
+}
+
+DcHandle::~DcHandle() {
+    painter.reset();
+    SelectOut(pBitmap);
+    SelectOut(pFont);
+    qt::AdjustLiveCount(-1);
+}
+
+namespace qt {
+int ScreenDpiY() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (QScreen* pScreen = QGuiApplication::primaryScreen())
+            return qRound(pScreen->logicalDotsPerInchY());
+    }
+    return 96;
+}
+
+DcHandle* CreateWindowDc(QWidget* widget, bool forPainting) {
+    if (widget == nullptr)
+        return nullptr;
+    auto* hDC = new DcHandle(DcHandle::Type::Window, widget->logicalDpiY());
+    hDC->pWidget = widget;
+    if (forPainting)
+        hDC->painter = std::make_unique<QPainter>(widget);
+    return hDC;
+}
+
+void DestroyWindowDc(DcHandle* hDC) {
+    delete hDC;
+}
+} // namespace qt
+
+} // namespace platform
+
+using platform::DcHandle;
+using platform::GdiHandle;
+
+CDC::~CDC() {
+    delete m_hDC;
+}
+
+void CDC::Attach(DcHandle* h) {
+    m_hDC = h;
+}
+
+DcHandle* CDC::Detach() {
+    DcHandle* h = m_hDC;
+    m_hDC = nullptr;
+    return h;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    if (m_hDC != nullptr)
+        return FALSE;
+    DcHandle* hRef = pDC != nullptr ? pDC->m_hDC : nullptr;
+    int nDpi = hRef != nullptr ? hRef->nDpiY : platform::qt::ScreenDpiY();
+    m_hDC = new DcHandle(DcHandle::Type::Memory, nDpi);
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    if (m_hDC == nullptr)
+        return FALSE;
+    delete Detach();
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    if (m_hDC == nullptr || m_hDC->type != DcHandle::Type::Memory || pBitmap == nullptr)
+        return nullptr;
+    GdiHandle* h = pBitmap->GetSafeHandle();
+    if (h == nullptr || h->type != GdiHandle::Type::Bitmap)
+        return nullptr;
+    if (h->pSelectedInto == m_hDC)
+        return pBitmap;
+    // A bitmap can be in one context at a time.
+    if (h->pSelectedInto != nullptr)
+        return nullptr;
+    GdiHandle* hOld = m_hDC->pBitmap;
+    CBitmap* pOld = hOld != nullptr ? dynamic_cast<CBitmap*>(hOld->pOwner) : nullptr;
+    h->pSelectedInto = m_hDC;
+    m_hDC->pBitmap = h;
+    platform::SelectOut(hOld);
+    return pOld;
+}
+
+CFont* CDC::SelectObject(CFont* pFont) {
+    if (m_hDC == nullptr || pFont == nullptr)
+        return nullptr;
+    GdiHandle* h = pFont->GetSafeHandle();
+    if (h == nullptr || h->type != GdiHandle::Type::Font)
+        return nullptr;
+    GdiHandle* hOld = m_hDC->pFont;
+    if (h == hOld)
+        return pFont;
+    CFont* pOld = hOld != nullptr ? dynamic_cast<CFont*>(hOld->pOwner) : nullptr;
+    ++h->nFontSelections;
+    m_hDC->pFont = h;
+    platform::SelectOut(hOld);
+    return pOld;
+}
+
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    if (m_hDC == nullptr)
+        return platform::qt::kClrInvalid;
+    COLORREF crOld = m_hDC->crBk;
+    m_hDC->crBk = crColor;
+    return crOld;
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    if (m_hDC == nullptr)
+        return platform::qt::kClrInvalid;
+    COLORREF crOld = m_hDC->crText;
+    m_hDC->crText = crColor;
+    return crOld;
+}
+
+int CDC::GetDeviceCaps(int nIndex) const {
+    if (m_hDC == nullptr)
+        return 0;
+    // Pixels are square on every screen this backend draws on.
+    if (nIndex == LOGPIXELSY || nIndex == LOGPIXELSX)
+        return m_hDC->nDpiY;
+    return 0;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    if (m_hDC == nullptr || m_hDC->pBitmap == nullptr)
+        return platform::qt::kClrInvalid;
+    const QImage& image = m_hDC->pBitmap->image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return platform::qt::kClrInvalid;
+    QRgb px = platform::qt::ReadablePixel(*m_hDC->pBitmap, image.pixel(x, y));
+    return RGB(BYTE(qRed(px)), BYTE(qGreen(px)), BYTE(qBlue(px)));
+}

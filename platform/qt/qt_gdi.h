@@ -1,0 +1,93 @@
+// The Qt side of drawing: what a bitmap, a font and a device context are in
+// this backend. Internal to the Qt backend.
+#pragma once
+
+#include "platform/gdi.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+class QWidget;
+
+namespace platform {
+
+// A bitmap or a font. The wrapper that created it is its owner; a handle whose
+// wrapper went away while it was selected is deleted when it is selected out.
+struct GdiHandle {
+    enum class Type { Bitmap, Font };
+
+    explicit GdiHandle(Type t);
+    ~GdiHandle();
+    GdiHandle(const GdiHandle&) = delete;
+    GdiHandle& operator=(const GdiHandle&) = delete;
+
+    bool IsSelected() const { return pSelectedInto != nullptr || nFontSelections > 0; }
+
+    Type type;
+    CGdiObject* pOwner = nullptr;
+    bool bOrphaned = false; // its wrapper was destroyed while it was selected
+
+    // A bitmap: 32-bit RGB pixels. A monochrome bitmap keeps the same storage
+    // and reads back as black or white.
+    QImage image;
+    bool bMonochrome = false;
+    DcHandle* pSelectedInto = nullptr; // a bitmap is in at most one context
+
+    // A font: any number of contexts may hold it.
+    QFont font;
+    LOGFONT logFont{};
+    int nFontSelections = 0;
+};
+
+// A memory context draws into its selected bitmap; a painting window context
+// draws onto its widget; a plain window context only serves as a reference.
+struct DcHandle {
+    enum class Type { Memory, Window };
+
+    DcHandle(Type t, int nDpiY);
+    ~DcHandle();
+    DcHandle(const DcHandle&) = delete;
+    DcHandle& operator=(const DcHandle&) = delete;
+
+    Type type;
+    int nDpiY;
+    QWidget* pWidget = nullptr;
+    std::unique_ptr<QPainter> painter; // a painting window context only
+
+    // What a fresh context holds, owned by the context: a 1 by 1 monochrome
+    // bitmap (memory contexts only) and the system font.
+    CBitmap defaultBitmap;
+    CFont defaultFont;
+    GdiHandle* pBitmap = nullptr;
+    GdiHandle* pFont = nullptr;
+
+    COLORREF crBk = RGB(255, 255, 255);
+    COLORREF crText = RGB(0, 0, 0);
+};
+
+namespace qt {
+// A context on a widget. A painting context draws on the widget and may only
+// be made inside the widget's paint event; the other kind is a reference for
+// compatible contexts, bitmaps and fonts, and its drawing goes nowhere.
+DcHandle* CreateWindowDc(QWidget* widget, bool forPainting);
+// Ends painting and frees the context; null is ignored.
+void DestroyWindowDc(DcHandle* hDC);
+// The pixels of a bitmap as they would be drawn (null image when empty).
+QImage ImageOf(const CBitmap& bitmap);
+
+// Used inside the backend.
+constexpr COLORREF kClrInvalid = 0xFFFFFFFF; // what a colour query answers on failure
+// A stored pixel as it reads back: black or white in a monochrome bitmap.
+QRgb ReadablePixel(const GdiHandle& bitmap, QRgb px);
+void AdjustLiveCount(int nDelta);
+QImage ReadableImage(const GdiHandle& bitmap);
+QFont SystemFont();
+LOGFONT SystemLogFont();
+// Vertical pixels per inch of the screen, 96 when there is none.
+int ScreenDpiY();
+} // namespace qt
+
+} // namespace platform
