@@ -3,11 +3,14 @@
 into res/, and a 4x contact sheet of all of them into docs/art.png.
 
 Deterministic: the same script writes the same bytes on every run.
-Usage: make_art.py [--res-dir DIR] [--docs-dir DIR]
+Usage: make_art.py [--res-dir DIR] [--docs-dir DIR] [--check]
+With --check nothing is written: the files on disk are compared with what the
+script would write, and each one that differs is listed (exit status 1).
 """
 
 import argparse
 import os
+import sys
 
 import buttons
 import formats
@@ -84,29 +87,48 @@ def _icon_for_sheet(image, mask):
             for row, clears in zip(image, mask)]
 
 
-def _write(path, data):
-    with open(path, "wb") as out:
-        out.write(data)
+def files(res_dir, docs_dir):
+    """Path and contents of every file the script makes."""
+    pictures = bitmaps()
+    _check_pressed_twins(pictures)
+    out = [(os.path.join(res_dir, name + ".bmp"), formats.bmp_bytes(image))
+           for name, image in pictures]
+    entries = icon.icon_entries()
+    out.append((os.path.join(res_dir, "zunt.ico"), formats.ico_bytes(entries)))
+
+    images = [image for _, image in pictures]
+    rows = [images[0:5], images[5:13], images[13:15],
+            [_icon_for_sheet(image, mask) for image, mask, _ in entries]]
+    out.append((os.path.join(docs_dir, "art.png"), formats.png_bytes(_sheet(rows))))
+    return out
+
+
+def _differs(path, data):
+    try:
+        with open(path, "rb") as current:
+            return current.read() != data
+    except OSError:
+        return True
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--res-dir", default=os.path.join(ROOT, "res"))
     parser.add_argument("--docs-dir", default=os.path.join(ROOT, "docs"))
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
 
-    pictures = bitmaps()
-    _check_pressed_twins(pictures)
-    for name, image in pictures:
-        _write(os.path.join(args.res_dir, name + ".bmp"), formats.bmp_bytes(image))
-    entries = icon.icon_entries()
-    _write(os.path.join(args.res_dir, "zunt.ico"), formats.ico_bytes(entries))
-
-    images = [image for _, image in pictures]
-    rows = [images[0:5], images[5:13], images[13:15],
-            [_icon_for_sheet(image, mask) for image, mask, _ in entries]]
-    _write(os.path.join(args.docs_dir, "art.png"), formats.png_bytes(_sheet(rows)))
+    made = files(args.res_dir, args.docs_dir)
+    if args.check:
+        stale = [path for path, data in made if _differs(path, data)]
+        for path in stale:
+            print("out of date: %s (run make_art.py)" % path)
+        return 1 if stale else 0
+    for path, data in made:
+        with open(path, "wb") as out:
+            out.write(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
