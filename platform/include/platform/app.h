@@ -8,7 +8,8 @@ public:
     CFrameWnd();
     // Creates the frame from resource nIDResource: title from the string, the
     // icon and the menu of that id. Lays out the AFX_IDW_PANE_FIRST child.
-    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+    virtual BOOL LoadFrame(UINT nIDResource,
+                           DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Offers a command to the frame's own map, then to the application.
@@ -50,7 +51,12 @@ void InitCommonControls();
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
-struct CDataExchange;
+// Passed to DoDataExchange: whether the dialog's data is being read from its
+// controls (TRUE) or shown in them.
+struct CDataExchange {
+    BOOL m_bSaveAndValidate;
+    CWnd* m_pDlgWnd;
+};
 
 class CDialog : public CWnd {
 public:
@@ -68,4 +74,11 @@ protected:
 
     UINT m_nIDHelp;
     CWnd* m_pParentWnd;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT m_nIDTemplate;
+    int m_nResult = IDCANCEL;
+    bool m_bEnded = false;
 };

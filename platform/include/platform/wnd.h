@@ -26,6 +26,25 @@ struct CREATESTRUCT {
 
 struct CCreateContext;
 
+// Run-time class information: a class's name and its base, for IsKindOf.
+struct CRuntimeClass {
+    const char* m_lpszClassName;
+    const CRuntimeClass* m_pBaseClass;
+    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+#define DECLARE_DYNAMIC(class_name)                                                                \
+public:                                                                                            \
+    static const CRuntimeClass class##class_name;                                                  \
+    const CRuntimeClass* GetRuntimeClass() const override;
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                             \
+    const CRuntimeClass class_name::class##class_name = {#class_name,                              \
+                                                         RUNTIME_CLASS(base_class_name)};          \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                     \
+        return RUNTIME_CLASS(class_name);                                                          \
+    }
+
 // Extra data of OnCmdMsg's query form: when pHandlerInfo is not null the
 // caller only asks whether a handler exists.
 struct AFX_CMDHANDLERINFO {
@@ -39,6 +58,10 @@ public:
     CCmdTarget& operator=(const CCmdTarget&) = delete;
     virtual ~CCmdTarget() = default;
 
+    static const CRuntimeClass classCCmdTarget;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CRuntimeClass* pClass) const;
+
     // Runs the handler of command nID from this object's message map.
     // nCode 0 is a command; pHandlerInfo non-null asks without running.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
@@ -51,6 +74,7 @@ protected:
 };
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
     ~CWnd() override;
@@ -76,12 +100,20 @@ public:
     void UpdateWindow();
     void GetClientRect(RECT* lpRect) const;
     void GetWindowRect(RECT* lpRect) const;
+    void ScreenToClient(RECT* lpRect) const;
+    void ClientToScreen(RECT* lpRect) const;
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int nID) const;
+    int GetDlgCtrlID() const;
+    // The caption of a top-level window, the text of a control.
+    void SetWindowText(const char* lpszString);
+    int GetWindowText(char* lpszStringBuf, int nMaxCount) const;
+    int GetWindowTextLength() const;
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL IsWindowEnabled() const;

@@ -1,0 +1,99 @@
+// CFrameWnd: a top-level window with a title, an icon and a menu bar, whose
+// AFX_IDW_PANE_FIRST child always fills the client area.
+#include "platform/qt/app_internal.h"
+#include "platform/qt/wnd_widget.h"
+
+#include "platform/app.h"
+
+namespace pq = platform::qt;
+
+namespace {
+// Where a frame opens when nobody places it.
+constexpr int DEFAULT_FRAME_X = 100;
+constexpr int DEFAULT_FRAME_Y = 100;
+constexpr int DEFAULT_FRAME_WIDTH = 640;
+constexpr int DEFAULT_FRAME_HEIGHT = 480;
+
+std::string TitleFromString(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+} // namespace
+
+CFrameWnd::CFrameWnd() = default;
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass =
+            AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, COLOR_WINDOW + 1);
+    // The usual frame has a sunken edge round its client area; this backend
+    // keeps the style but draws no edge on frames.
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    if (m_hWnd)
+        return FALSE;
+    const std::string title = TitleFromString(pq::LoadString(nIDResource));
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = pContext;
+    cs.hMenu = nIDResource;
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.x = DEFAULT_FRAME_X;
+    cs.y = DEFAULT_FRAME_Y;
+    cs.cx = DEFAULT_FRAME_WIDTH;
+    cs.cy = DEFAULT_FRAME_HEIGHT;
+    cs.style = LONG(dwDefaultStyle);
+    cs.lpszName = title.c_str();
+    if (!PreCreateWindow(cs))
+        return FALSE;
+
+    auto* pOuter = new pq::WndWidget<QWidget>();
+    auto* pClient = new pq::WndWidget<QWidget>(pOuter);
+    // The frame never keeps the keyboard focus itself.
+    pClient->setFocusPolicy(Qt::NoFocus);
+    pOuter->setWindowTitle(QString::fromUtf8(title.c_str()));
+    const QIcon icon = pq::LoadIcon(nIDResource);
+    if (!icon.isNull())
+        pOuter->setWindowIcon(icon);
+    platform::WndHandle* h = pq::CreateHandle(this, nullptr, cs, pOuter, pClient);
+    if (auto menu = pq::Resources().Menu(nIDResource))
+        pq::BuildMenuBar(h, *menu);
+    // Visibility is the caller's business (ShowWindow), as for any frame.
+    cs.style &= ~LONG(WS_VISIBLE);
+    if (!pq::FinishCreate(h, cs, QRect(cs.x, cs.y, cs.cx, cs.cy)))
+        return FALSE;
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+void CFrameWnd::RecalcLayout() {
+    CWnd* pPane = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (!pPane || !pPane->m_hWnd)
+        return;
+    const QSize size = pq::ClientSize(m_hWnd);
+    pq::SetOuterGeometry(pPane->m_hWnd, QRect(QPoint(0, 0), size));
+}
+
+LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A minimised frame keeps its pane as it was.
+    if (message == WM_SIZE && wParam != SIZE_MINIMIZED)
+        RecalcLayout();
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}

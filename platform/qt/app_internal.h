@@ -1,0 +1,38 @@
+// Pieces of the application half of the Qt backend shared between its files.
+#pragma once
+
+#include "platform/qt/wnd_handle.h"
+#include "platform/resfile/resfile.h"
+
+#include <QIcon>
+
+#include <string>
+
+namespace platform::qt {
+
+// The resources windows are made from: the program's own, or the set a test
+// installed.
+const res::ResourceFile& Resources();
+// A string of the string table, empty when it is missing.
+std::string LoadString(UINT nID);
+// The icon group nID as a toolkit icon with all its images.
+QIcon LoadIcon(UINT nID);
+
+int ShowMessageBox(QWidget* pOwner, const char* lpszText, const char* lpszCaption, UINT nType);
+
+// Builds the frame's menu bar from the menu resource; items send WM_COMMAND
+// to the frame and are enabled by asking the frame's command route.
+void BuildMenuBar(WndHandle* pFrame, const std::vector<res::MenuItem>& items);
+
+// Closing requests from outside the window: a signal from the terminal or
+// the end of the desktop session. Each asks the main window to close.
+void InstallCloseRequests();
+void RemoveCloseRequests();
+// Sends WM_CLOSE to the main window if it exists.
+void CloseMainWindow();
+
+// What the program's entry point does once the toolkit is up: InitInstance,
+// then the message loop when it succeeded. Returns the exit code.
+int RunApplication();
+
+} // namespace platform::qt

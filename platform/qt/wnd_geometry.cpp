@@ -1,0 +1,205 @@
+// CWnd: place, size, visibility, repaint requests, focus, text and state.
+#include "platform/qt/wnd_handle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+
+#include <cstring>
+
+namespace pq = platform::qt;
+
+namespace {
+RECT ToRect(const QRect& r) {
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect FromRect(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// A window's outer rectangle on the screen. A top-level window's position is
+// that of its frame, its size that of its contents: the window manager owns
+// the decorations.
+QRect ScreenRect(const platform::WndHandle* h) {
+    const QWidget* w = h->outer;
+    if (!w)
+        return QRect();
+    if (w->isWindow())
+        return QRect(w->frameGeometry().topLeft(), w->size());
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+} // namespace
+
+void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
+        return;
+    // A request only: the paint comes later from the event loop.
+    if (lpRect)
+        m_hWnd->client->update(FromRect(*lpRect));
+    else
+        m_hWnd->client->update();
+}
+
+void CWnd::UpdateWindow() {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer || !m_hWnd->outer->isVisible())
+        return;
+    // Paints now, the children included, through the widgets' paint events.
+    m_hWnd->outer->repaint();
+}
+
+void CWnd::GetClientRect(RECT* lpRect) const {
+    if (!lpRect)
+        return;
+    if (!pq::IsLive(m_hWnd)) {
+        *lpRect = RECT{0, 0, 0, 0};
+        return;
+    }
+    const QSize size = pq::ClientSize(m_hWnd);
+    *lpRect = RECT{0, 0, size.width(), size.height()};
+}
+
+void CWnd::GetWindowRect(RECT* lpRect) const {
+    if (!lpRect)
+        return;
+    *lpRect = pq::IsLive(m_hWnd) ? ToRect(ScreenRect(m_hWnd)) : RECT{0, 0, 0, 0};
+}
+
+void CWnd::ScreenToClient(RECT* lpRect) const {
+    if (!lpRect || !pq::IsLive(m_hWnd) || !m_hWnd->client)
+        return;
+    const QPoint origin = m_hWnd->client->mapToGlobal(QPoint(0, 0));
+    lpRect->left -= origin.x();
+    lpRect->right -= origin.x();
+    lpRect->top -= origin.y();
+    lpRect->bottom -= origin.y();
+}
+
+void CWnd::ClientToScreen(RECT* lpRect) const {
+    if (!lpRect || !pq::IsLive(m_hWnd) || !m_hWnd->client)
+        return;
+    const QPoint origin = m_hWnd->client->mapToGlobal(QPoint(0, 0));
+    lpRect->left += origin.x();
+    lpRect->right += origin.x();
+    lpRect->top += origin.y();
+    lpRect->bottom += origin.y();
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* /*pWndInsertAfter*/, int x, int y, int cx, int cy,
+                        UINT nFlags) {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+        return FALSE;
+    QWidget* w = m_hWnd->outer;
+    QRect r = w->isWindow() ? QRect(w->frameGeometry().topLeft(), w->size()) : w->geometry();
+    if (!(nFlags & SWP_NOMOVE))
+        r.moveTo(x, y);
+    if (!(nFlags & SWP_NOSIZE))
+        r.setSize(QSize(cx, cy).expandedTo(QSize(0, 0)));
+    pq::SetOuterGeometry(m_hWnd, r);
+    return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+        return FALSE;
+    QWidget* w = m_hWnd->outer;
+    const BOOL bWasVisible = w->isVisible() ? TRUE : FALSE;
+    const bool bTop = w->isWindow();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        w->hide();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        bTop ? w->showMinimized() : w->show();
+        break;
+    case SW_SHOWMAXIMIZED:
+        bTop ? w->showMaximized() : w->show();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        bTop ? w->showNormal() : w->show();
+        break;
+    default:
+        w->show();
+        break;
+    }
+    if (bTop && nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINIMIZED)
+        w->activateWindow();
+    pq::NotifySize(m_hWnd);
+    return bWasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return pq::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isVisible() ? TRUE : FALSE;
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* pOld = GetFocus();
+    if (pq::IsLive(m_hWnd) && m_hWnd->client)
+        m_hWnd->client->setFocus(Qt::OtherFocusReason);
+    return pOld;
+}
+
+CWnd* CWnd::GetFocus() {
+    const QWidget* w = QApplication::focusWidget();
+    platform::WndHandle* h = w ? pq::HandleOfWidget(w) : nullptr;
+    return pq::IsLive(h) ? h->pWnd : nullptr;
+}
+
+DWORD CWnd::GetStyle() const {
+    if (!pq::IsLive(m_hWnd))
+        return 0;
+    DWORD style = m_hWnd->dwStyle & ~DWORD(WS_VISIBLE | WS_DISABLED);
+    if (m_hWnd->outer && m_hWnd->outer->isVisible())
+        style |= WS_VISIBLE;
+    if (m_hWnd->outer && !m_hWnd->outer->isEnabled())
+        style |= WS_DISABLED;
+    return style;
+}
+
+DWORD CWnd::GetExStyle() const {
+    return pq::IsLive(m_hWnd) ? m_hWnd->dwExStyle : 0;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    return pq::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isEnabled() ? TRUE : FALSE;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+        return FALSE;
+    const BOOL bWasDisabled = m_hWnd->outer->isEnabled() ? FALSE : TRUE;
+    m_hWnd->outer->setEnabled(bEnable != FALSE);
+    return bWasDisabled;
+}
+
+void CWnd::SetWindowText(const char* lpszString) {
+    if (!pq::IsLive(m_hWnd))
+        return;
+    m_hWnd->text = lpszString ? lpszString : "";
+    const QString text = QString::fromUtf8(m_hWnd->text.c_str());
+    QWidget* w = m_hWnd->outer;
+    if (!w)
+        return;
+    if (w->isWindow())
+        w->setWindowTitle(text);
+    else if (auto* pLabel = qobject_cast<QLabel*>(w))
+        pLabel->setText(text);
+    else if (auto* pButton = qobject_cast<QAbstractButton*>(w))
+        pButton->setText(text);
+}
+
+int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
+    if (!lpszStringBuf || nMaxCount <= 0)
+        return 0;
+    const std::string text = pq::IsLive(m_hWnd) ? m_hWnd->text : std::string();
+    const int n = int(std::min<std::size_t>(text.size(), std::size_t(nMaxCount - 1)));
+    std::memcpy(lpszStringBuf, text.data(), std::size_t(n));
+    lpszStringBuf[n] = '\0';
+    return n;
+}
+
+int CWnd::GetWindowTextLength() const {
+    return pq::IsLive(m_hWnd) ? int(m_hWnd->text.size()) : 0;
+}

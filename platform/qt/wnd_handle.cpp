@@ -1,0 +1,315 @@
+// Window records: creation, destruction, lookup, geometry and message delivery.
+#include "platform/qt/wnd_handle.h"
+
+#include "platform/app.h"
+#include "platform/qt/wnd_widget.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace platform {
+
+LRESULT WndHandle::Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Default() works on the message being handled; a message sent from a
+    // handler nests, so the outer message comes back afterwards.
+    const CWnd::CurrentMessage saved = pWnd->m_current;
+    pWnd->m_current = {message, wParam, lParam};
+    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    pWnd->m_current = saved;
+    return result;
+}
+
+void WndHandle::CallPostNcDestroy(CWnd* pWnd) {
+    pWnd->PostNcDestroy();
+}
+
+namespace qt {
+namespace {
+
+std::unordered_set<const WndHandle*>& LiveHandles() {
+    static std::unordered_set<const WndHandle*> live;
+    return live;
+}
+
+std::unordered_map<const QWidget*, WndHandle*>& WidgetMap() {
+    static std::unordered_map<const QWidget*, WndHandle*> map;
+    return map;
+}
+
+void Link(QWidget* w, WndHandle* h) {
+    if (!w)
+        return;
+    WidgetMap()[w] = h;
+    if (auto* pBridge = dynamic_cast<WndBridge*>(w))
+        pBridge->m_pHandle = h;
+}
+
+void Unlink(QWidget* w) {
+    if (!w)
+        return;
+    WidgetMap().erase(w);
+    if (auto* pBridge = dynamic_cast<WndBridge*>(w))
+        pBridge->m_pHandle = nullptr;
+}
+
+// A child window's widgets: the client widget, inside a frame widget when
+// the window has a border or a sunken edge.
+void MakeChildWidgets(WndHandle* h, QWidget* pParentArea) {
+    int nEdge = 0;
+    QFrame::Shape shape = QFrame::NoFrame;
+    QFrame::Shadow shadow = QFrame::Plain;
+    if (h->dwExStyle & WS_EX_CLIENTEDGE) {
+        nEdge = 2;
+        shape = QFrame::Panel;
+        shadow = QFrame::Sunken;
+    } else if (h->dwStyle & WS_BORDER) {
+        nEdge = 1;
+        shape = QFrame::Box;
+    }
+    auto* pClient = new WndWidget<QWidget>();
+    if (nEdge > 0) {
+        auto* pFrame = new WndWidget<QFrame>(pParentArea);
+        pFrame->setFrameStyle(shape | shadow);
+        pFrame->setLineWidth(nEdge);
+        pFrame->setMidLineWidth(0);
+        pFrame->setFocusPolicy(Qt::NoFocus);
+        pClient->setParent(pFrame);
+        h->outer = pFrame;
+    } else {
+        pClient->setParent(pParentArea);
+        h->outer = pClient;
+    }
+    h->client = pClient;
+}
+
+void PrepareClient(QWidget* pClient) {
+    // The window paints its whole client area itself; the toolkit must not
+    // fill it first.
+    pClient->setAttribute(Qt::WA_OpaquePaintEvent);
+    pClient->setAttribute(Qt::WA_NoSystemBackground);
+    pClient->setAutoFillBackground(false);
+    pClient->setFocusPolicy(Qt::StrongFocus);
+}
+
+void SendDestroy(WndHandle* h) {
+    h->bDestroying = true;
+    Dispatch(h, WM_DESTROY, 0, 0);
+    const std::vector<WndHandle*> children = h->children;
+    for (WndHandle* pChild : children) {
+        if (IsLive(pChild) && !pChild->bDestroying)
+            SendDestroy(pChild);
+    }
+}
+
+std::vector<CWnd*>& Deferred() {
+    static std::vector<CWnd*> deferred;
+    return deferred;
+}
+
+void Free(WndHandle* h) {
+    const std::vector<WndHandle*> children = h->children;
+    for (WndHandle* pChild : children) {
+        if (IsLive(pChild))
+            Free(pChild);
+    }
+    Dispatch(h, WM_NCDESTROY, 0, 0);
+    KillAllTimers(h);
+    Unlink(h->outer);
+    Unlink(h->client);
+    Unlink(h->childArea);
+    if (h->pParent) {
+        auto& siblings = h->pParent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
+    }
+    LiveHandles().erase(h);
+    CWnd* pWnd = h->pWnd;
+    const bool bCreated = h->bCreated;
+    pWnd->m_hWnd = nullptr;
+    delete h;
+    OnWindowGone(pWnd);
+    if (bCreated) {
+        WndHandle::CallPostNcDestroy(pWnd);
+    } else {
+        Deferred().push_back(pWnd);
+        QMetaObject::invokeMethod(qApp, &RunDeferredPostNcDestroy, Qt::QueuedConnection);
+    }
+}
+
+} // namespace
+
+bool IsLive(const WndHandle* h) {
+    return h && LiveHandles().count(h) != 0;
+}
+
+WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, QWidget* pOuter,
+                        QWidget* pClient) {
+    auto* h = new WndHandle;
+    h->pWnd = pWnd;
+    h->pParent = pParent;
+    h->dwStyle = DWORD(cs.style);
+    h->dwExStyle = cs.dwExStyle;
+    h->nID = cs.hMenu;
+    h->text = cs.lpszName ? cs.lpszName : "";
+    const WndClass wc = LookupWndClass(cs.lpszClass);
+    h->nClassStyle = wc.nClassStyle;
+    h->bClassBackground = wc.hbrBackground != 0;
+    if (pOuter) {
+        h->outer = pOuter;
+        h->client = pClient ? pClient : pOuter;
+    } else {
+        QWidget* pParentArea = pParent ? pParent->childArea.data() : nullptr;
+        MakeChildWidgets(h, pParentArea);
+        PrepareClient(h->client);
+    }
+    h->childArea = h->client;
+    Link(h->outer, h);
+    Link(h->client, h);
+    LiveHandles().insert(h);
+    if (pParent)
+        pParent->children.push_back(h);
+    pWnd->m_hWnd = h;
+    return h;
+}
+
+BOOL FinishCreate(WndHandle* h, CREATESTRUCT& cs, const QRect& r) {
+    // The window has its place before WM_CREATE; WM_SIZE follows it.
+    if (h->outer->isWindow()) {
+        h->outer->move(r.topLeft());
+        h->outer->resize(r.size().expandedTo(QSize(0, 0)));
+    } else {
+        h->outer->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
+    }
+    LayoutClient(h);
+    if (Dispatch(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyHandle(h);
+        return FALSE;
+    }
+    if (!IsLive(h))
+        return FALSE;
+    h->bCreated = true;
+    NotifySize(h);
+    if (IsLive(h) && (cs.style & WS_VISIBLE) && h->outer)
+        h->outer->show();
+    return IsLive(h) ? TRUE : FALSE;
+}
+
+void RunDeferredPostNcDestroy() {
+    while (!Deferred().empty()) {
+        CWnd* pWnd = Deferred().front();
+        Deferred().erase(Deferred().begin());
+        WndHandle::CallPostNcDestroy(pWnd);
+    }
+}
+
+void ForgetDeferred(CWnd* pWnd) {
+    auto& d = Deferred();
+    d.erase(std::remove(d.begin(), d.end(), pWnd), d.end());
+}
+
+void DestroyHandle(WndHandle* h) {
+    if (!IsLive(h) || h->bDestroying)
+        return;
+    QPointer<QWidget> pOuter = h->outer;
+    // As on the desktop, the window disappears before its handlers run.
+    if (pOuter)
+        pOuter->hide();
+    SendDestroy(h);
+    if (IsLive(h))
+        Free(h);
+    // The widget may be inside one of its own event handlers right now.
+    if (pOuter)
+        pOuter->deleteLater();
+}
+
+LRESULT Dispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return WndHandle::Call(pWnd, message, wParam, lParam);
+}
+
+LRESULT Dispatch(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsLive(h))
+        return 0;
+    return WndHandle::Call(h->pWnd, message, wParam, lParam);
+}
+
+WndHandle* HandleOfWidget(const QWidget* w) {
+    auto it = WidgetMap().find(w);
+    return it == WidgetMap().end() ? nullptr : it->second;
+}
+
+QWidget* WidgetOf(const CWnd* pWnd) {
+    if (!pWnd || !IsLive(pWnd->m_hWnd))
+        return nullptr;
+    return pWnd->m_hWnd->client;
+}
+
+QSize ClientSize(const WndHandle* h) {
+    if (!h->client)
+        return QSize(0, 0);
+    return h->client->size().expandedTo(QSize(0, 0));
+}
+
+static UINT SizeType(const WndHandle* h) {
+    if (!h->outer || !h->outer->isWindow())
+        return SIZE_RESTORED;
+    const Qt::WindowStates state = h->outer->windowState();
+    if (state & Qt::WindowMinimized)
+        return SIZE_MINIMIZED;
+    if (state & Qt::WindowMaximized)
+        return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+void NotifySize(WndHandle* h) {
+    if (!IsLive(h) || h->bDestroying)
+        return;
+    const UINT nType = SizeType(h);
+    // A minimised window has no client area to speak of.
+    const QSize size = nType == SIZE_MINIMIZED ? QSize(0, 0) : ClientSize(h);
+    if (h->bSizeSent && h->nLastSizeType == nType && h->lastSize == size)
+        return;
+    h->bSizeSent = true;
+    h->nLastSizeType = nType;
+    h->lastSize = size;
+    Dispatch(h, WM_SIZE, nType, MAKELPARAM(WORD(size.width()), WORD(size.height())));
+}
+
+void LayoutClient(WndHandle* h) {
+    if (!h->outer || !h->client || h->outer == h->client)
+        return;
+    QRect r = h->outer->contentsRect();
+    if (auto* pFrame = qobject_cast<QFrame*>(h->outer.data()))
+        r = pFrame->contentsRect();
+    if (h->menuBar) {
+        const int nMenuHeight = h->menuBar->hasHeightForWidth()
+                                    ? h->menuBar->heightForWidth(r.width())
+                                    : h->menuBar->sizeHint().height();
+        h->menuBar->setGeometry(r.x(), r.y(), r.width(), nMenuHeight);
+        r.setTop(r.top() + nMenuHeight);
+    }
+    if (r.height() < 0)
+        r.setHeight(0);
+    if (r.width() < 0)
+        r.setWidth(0);
+    h->client->setGeometry(r);
+}
+
+void SetOuterGeometry(WndHandle* h, const QRect& r) {
+    if (!h->outer)
+        return;
+    if (h->outer->isWindow()) {
+        h->outer->move(r.topLeft());
+        h->outer->resize(r.size());
+    } else {
+        h->outer->setGeometry(r);
+    }
+    LayoutClient(h);
+    NotifySize(h);
+}
+
+} // namespace qt
+} // namespace platform

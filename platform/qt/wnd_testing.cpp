@@ -1,0 +1,170 @@
+// Test hooks: input, close requests, menus and pictures of windows, driven
+// through the same toolkit events the desktop sends.
+#include "platform/qt/app_internal.h"
+#include "platform/qt/wnd_handle.h"
+
+#include "platform/testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace pq = platform::qt;
+
+namespace platform::testing {
+namespace {
+
+int QtKey(UINT vk) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return int(vk); // the toolkit's codes for letters and digits are the same
+    switch (vk) {
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    default:
+        return vk >= VK_F1 && vk < VK_F1 + 24 ? int(Qt::Key_F1 + int(vk - VK_F1)) : 0;
+    }
+}
+
+QWidget* InputWidget(CWnd* pWnd) {
+    if (!pWnd || !pq::IsLive(pWnd->m_hWnd))
+        return nullptr;
+    return pWnd->m_hWnd->client;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+    const QPointF local(x, y);
+    QMouseEvent e(type, local, w->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QMenuBar* MenuBarOf(CWnd* pFrame) {
+    if (!pFrame || !pq::IsLive(pFrame->m_hWnd))
+        return nullptr;
+    return qobject_cast<QMenuBar*>(pFrame->m_hWnd->menuBar.data());
+}
+
+} // namespace
+
+void ProcessEvents(int nMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (clock.elapsed() < nMilliseconds);
+}
+
+void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat) {
+    QWidget* w = InputWidget(pWnd);
+    if (!w)
+        return;
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString typed = QString::fromUtf8(text ? text : "");
+    QKeyEvent press(QEvent::KeyPress, QtKey(vk), mods, typed, autoRepeat);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, QtKey(vk), mods, typed, autoRepeat);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
+    if (QWidget* w = InputWidget(pWnd))
+        SendMouse(w, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, x, y,
+                  press ? Qt::LeftButton : Qt::NoButton);
+}
+
+void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
+    QPointer<QWidget> w = InputWidget(pWnd);
+    if (!w)
+        return;
+    SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    if (w)
+        SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    if (!doubleClick)
+        return;
+    // The desktop's order: the second press arrives as a double-click event.
+    if (w)
+        SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton);
+    if (w)
+        SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+}
+
+void SendClose(CWnd* pWnd) {
+    if (pWnd && pq::IsLive(pWnd->m_hWnd) && pWnd->m_hWnd->outer)
+        pWnd->m_hWnd->outer->window()->close();
+}
+
+res::Image GrabWindow(CWnd* pWnd) {
+    res::Image image;
+    if (!pWnd || !pq::IsLive(pWnd->m_hWnd) || !pWnd->m_hWnd->outer)
+        return image;
+    const QImage grabbed =
+        pWnd->m_hWnd->outer->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    image.width = grabbed.width();
+    image.height = grabbed.height();
+    image.pixels.reserve(std::size_t(image.width) * std::size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const auto* pLine = reinterpret_cast<const std::uint32_t*>(grabbed.constScanLine(y));
+        image.pixels.insert(image.pixels.end(), pLine, pLine + image.width);
+    }
+    return image;
+}
+
+std::vector<MenuEntry> MenuEntries(CWnd* pFrame) {
+    std::vector<MenuEntry> entries;
+    QMenuBar* pBar = MenuBarOf(pFrame);
+    if (!pBar)
+        return entries;
+    for (QAction* pTop : pBar->actions()) {
+        QMenu* pMenu = pTop->menu();
+        if (!pMenu)
+            continue;
+        // What opening the pop-up does: its items are brought up to date.
+        emit pMenu->aboutToShow();
+        for (QAction* pItem : pMenu->actions()) {
+            if (pItem->isSeparator() || pItem->menu())
+                continue;
+            entries.push_back(MenuEntry{pTop->text().toStdString(), pItem->text().toStdString(),
+                                        pItem->data().toUInt(), pItem->isEnabled()});
+        }
+    }
+    return entries;
+}
+
+bool ChooseMenuItem(CWnd* pFrame, UINT nID) {
+    QMenuBar* pBar = MenuBarOf(pFrame);
+    if (!pBar)
+        return false;
+    for (QAction* pTop : pBar->actions()) {
+        QMenu* pMenu = pTop->menu();
+        if (!pMenu)
+            continue;
+        emit pMenu->aboutToShow();
+        for (QAction* pItem : pMenu->actions()) {
+            if (!pItem->menu() && pItem->data().toUInt() == nID && pItem->isEnabled()) {
+                pItem->trigger();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace platform::testing

@@ -1,0 +1,203 @@
+// CWnd: creation, destruction and the road of a message through the
+// message map to its handler or the default processing.
+#include "platform/qt/qt_gdi.h"
+#include "platform/qt/wnd_handle.h"
+
+#include "platform/app.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace pq = platform::qt;
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    // A window must not outlive its object; only the base's handlers run now.
+    if (m_hWnd)
+        DestroyWindow();
+    pq::ForgetDeferred(this);
+}
+
+BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = pContext;
+    cs.hMenu = nID;
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.style = LONG(dwStyle);
+    cs.lpszName = lpszWindowName;
+    cs.lpszClass = lpszClassName;
+    if (m_hWnd || !PreCreateWindow(cs))
+        return FALSE;
+    platform::WndHandle* pParent = cs.hwndParent;
+    if ((cs.style & WS_CHILD) && !pq::IsLive(pParent))
+        return FALSE;
+    platform::WndHandle* h = pq::CreateHandle(this, pParent, cs);
+    if (!pParent)
+        h->outer->setWindowTitle(QString::fromUtf8(h->text.c_str()));
+    return pq::FinishCreate(h, cs, QRect(cs.x, cs.y, cs.cx, cs.cy));
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!pq::IsLive(m_hWnd))
+        return FALSE;
+    pq::DestroyHandle(m_hWnd);
+    return TRUE;
+}
+
+void CWnd::PostNcDestroy() {}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 1;
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(message, 0);
+    if (!pEntry)
+        return FALSE;
+    *pResult = pEntry->pfn(this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    case WM_ERASEBKGND: {
+        // Fills the client area with the class's background, if it has one.
+        CDC* pDC = platform::DcFromParam(wParam);
+        if (!m_hWnd || !m_hWnd->bClassBackground || !pDC || !m_hWnd->client)
+            return FALSE;
+        const QColor c = m_hWnd->client->palette().color(QPalette::Base);
+        const QSize size = pq::ClientSize(m_hWnd);
+        pDC->FillSolidRect(0, 0, size.width(), size.height(),
+                           RGB(BYTE(c.red()), BYTE(c.green()), BYTE(c.blue())));
+        return TRUE;
+    }
+    default:
+        return 0;
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!pq::IsLive(m_hWnd))
+        return 0;
+    return pq::Dispatch(this, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return pq::PostToWindow(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return pq::IsLive(hWnd) ? hWnd->pWnd : nullptr;
+}
+
+CWnd* CWnd::GetParent() const {
+    return pq::IsLive(m_hWnd) && m_hWnd->pParent ? m_hWnd->pParent->pWnd : nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    if (!pq::IsLive(m_hWnd))
+        return nullptr;
+    for (platform::WndHandle* pChild : m_hWnd->children) {
+        if (int(pChild->nID) == nID)
+            return pChild->pWnd;
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return pq::IsLive(m_hWnd) ? int(m_hWnd->nID) : 0;
+}
+
+CDC* CWnd::GetDC() {
+    if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
+        return nullptr;
+    auto* pDC = new CDC;
+    pDC->Attach(pq::CreateWindowDc(m_hWnd->client, false));
+    return pDC;
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+    if (!pDC)
+        return 0;
+    pq::DestroyWindowDc(pDC->Detach());
+    delete pDC;
+    return 1;
+}
+
+int CWnd::OnCreate(CREATESTRUCT* /*lpCreateStruct*/) {
+    return int(Default());
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd* /*pOldWnd*/) {
+    Default();
+}
+void CWnd::OnPaint() {
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC* /*pDC*/) {
+    return BOOL(Default());
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR /*nIDEvent*/) {
+    Default();
+}
+void CWnd::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+
+namespace platform {
+CWnd* WndFromParam(WPARAM wParam) {
+    return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));
+}
+CDC* DcFromParam(WPARAM wParam) {
+    return reinterpret_cast<CDC*>(wParam);
+}
+} // namespace platform
