@@ -1,8 +1,8 @@
 """The program's icon: the green block in four images, 32 and 16 pixels,
 each in 24-bit colour and in 256 colours with paler greens."""
 
-from raster import opaque_where_covered, render
-from tiles import green_paint
+from raster import WHITE, mix, opaque_where_covered, render
+from tiles import DOT_RADIUS, green_paint
 
 PALE = 0.3
 
@@ -10,8 +10,11 @@ PALE = 0.3
 def _picture(size, pale):
     zoom = 32 / size
     # At 16 pixels the dots of the X run together into a solid cross.
-    dot_radius = 1.6 if size >= 32 else 2.4
-    paint = lambda x, y: green_paint(x * zoom, y * zoom, pale, dot_radius)
+    block = green_paint(DOT_RADIUS if size >= 32 else 2.4)
+
+    def paint(x, y):
+        colour = block(x * zoom, y * zoom)
+        return None if colour is None else mix(colour, WHITE, pale)
     return opaque_where_covered(render(size, size, paint, samples=4 * round(zoom)))
 
 

@@ -105,6 +105,9 @@ def gradient(distance, x, y, eps=0.05):
 
 # Colour helpers
 
+WHITE = (255, 255, 255)
+
+
 def mix(a, b, t):
     return tuple(p + (q - p) * t for p, q in zip(a, b))
 

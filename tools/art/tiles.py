@@ -2,12 +2,11 @@
 
 import math
 
-from raster import (bevel_light, circle, mix, octagon, on_ground, render, rounded_box, scale,
-                    smoothstep)
+from raster import (WHITE, bevel_light, circle, mix, octagon, on_ground, render, rounded_box,
+                    scale, smoothstep)
 
 SIZE = 32
 BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
 
 
 def _block_outline(x, y):
@@ -19,8 +18,9 @@ def _block_face(x, y, top, bottom):
     and a soft gloss in the upper half."""
     colour = mix(top, bottom, y / SIZE)
     colour = _lit(colour, bevel_light(_block_outline, x, y, 3.0))
-    gloss = rounded_box(x, y, 16, 10, 10, 5, 5)
-    return mix(colour, WHITE, 0.18 * (1 - smoothstep(-3.0, 1.0, gloss)))
+    gloss = rounded_box(x, y, 16, 9, 10, 5, 5)
+    strength = 0.22 * (1 - smoothstep(-4.0, 2.0, gloss)) * (1 - smoothstep(4.0, 15.0, y))
+    return mix(colour, WHITE, strength)
 
 
 def _lit(colour, light):
@@ -45,14 +45,20 @@ def _engraved(x, y, dots, radius, colour, face):
     return None
 
 
-def _block(top, bottom, mark):
+def _block_paint(top, bottom, mark):
+    """Paint function of a block: its shaded face with mark(x, y, face) on it,
+    where mark gives the mark's colour or None."""
     def paint(x, y):
         if _block_outline(x, y) > 0:
             return None
         face = _block_face(x, y, top, bottom)
         marked = mark(x, y, face)
         return face if marked is None else marked
-    return on_ground(render(SIZE, SIZE, paint), BLACK)
+    return paint
+
+
+def _block(top, bottom, mark):
+    return on_ground(render(SIZE, SIZE, _block_paint(top, bottom, mark)), BLACK)
 
 
 X_DOTS = _dotted_line_dots(9, 9, 23, 23, 5) + [
@@ -61,27 +67,23 @@ PLUS_DOTS = _dotted_line_dots(16, 8, 16, 24, 5) + [
     d for d in _dotted_line_dots(8, 16, 24, 16, 5) if d != (16.0, 16.0)]
 
 GREEN_TOP, GREEN_BOTTOM, GREEN_MARK = (80, 205, 90), (25, 140, 45), (10, 80, 25)
+DOT_RADIUS = 1.6
 
 
-def green_paint(x, y, pale=0.0, dot_radius=1.6):
-    """The green block as a paint function, also used for the program's icon:
-    pale blends every colour towards white, and larger dots keep the X
-    visible at small sizes."""
-    if _block_outline(x, y) > 0:
-        return None
-    face = _block_face(x, y, GREEN_TOP, GREEN_BOTTOM)
-    marked = _engraved(x, y, X_DOTS, dot_radius, GREEN_MARK, face)
-    colour = face if marked is None else marked
-    return mix(colour, WHITE, pale)
+def green_paint(dot_radius=DOT_RADIUS):
+    """Paint function of the green block, also drawn as the program's icon,
+    where larger dots keep the X visible at small sizes."""
+    return _block_paint(GREEN_TOP, GREEN_BOTTOM,
+                        lambda x, y, face: _engraved(x, y, X_DOTS, dot_radius, GREEN_MARK, face))
 
 
 def green_tile():
-    return on_ground(render(SIZE, SIZE, green_paint), BLACK)
+    return on_ground(render(SIZE, SIZE, green_paint()), BLACK)
 
 
 def pink_tile():
     return _block((255, 120, 185), (205, 40, 120),
-                  lambda x, y, face: _engraved(x, y, PLUS_DOTS, 1.6, (255, 205, 230), face))
+                  lambda x, y, face: _engraved(x, y, PLUS_DOTS, DOT_RADIUS, (255, 205, 230), face))
 
 
 def blue_tile():
@@ -106,6 +108,7 @@ def stone_tile():
         if outline(x, y) > 0:
             return None
         face = mix((185, 185, 190), (115, 115, 122), (x + y) / (2 * SIZE))
+        face = tuple(c + 5 * _grain(x, y) for c in face)
         face = _lit(face, bevel_light(outline, x, y, 3.0))
         if _star(x, y, 11.5):
             return (45, 45, 52)
@@ -115,25 +118,35 @@ def stone_tile():
     return on_ground(render(SIZE, SIZE, paint), BLACK)
 
 
-RIVETS = [(6, 6), (26, 6), (6, 26), (26, 26)]
+RIVETS = [(6.5, 6.5), (25.5, 6.5), (6.5, 25.5), (25.5, 25.5)]
+RIVET_RADIUS = 2.7
+
+
+def _grain(x, y):
+    """A fixed speckle in -1..1 from an integer hash of the pixel, so the
+    pictures come out the same on every machine."""
+    h = (int(x) * 73856093 ^ int(y) * 19349663) & 0xFFFF
+    h = (h * 2654435761 >> 8) & 0xFF
+    return h / 127.5 - 1.0
 
 
 def wall_tile():
     outline = lambda x, y: rounded_box(x, y, 16, 16, 16, 16, 0.5)
 
     def paint(x, y):
-        # Brushed steel: fine horizontal streaks of a fixed pattern.
-        streak = 6 * math.sin(y * 2.7) + 4 * math.sin(y * 7.3 + 1.0)
-        face = mix((170, 172, 178), (120, 122, 130), (x + y) / (2 * SIZE))
+        # Brushed steel: horizontal streaks of a fixed pattern.
+        streak = 5 * math.sin(y * 2.7) + 3 * math.sin(y * 7.3 + 1.0) + 3 * _grain(x / 4, y)
+        face = mix((172, 178, 190), (104, 110, 124), (x + y) / (2 * SIZE))
         face = tuple(c + streak for c in face)
-        face = _lit(face, bevel_light(outline, x, y, 2.5))
+        face = _lit(face, bevel_light(outline, x, y, 3.0))
         for cx, cy in RIVETS:
-            d = circle(x, y, cx, cy, 2.4)
+            d = circle(x, y, cx, cy, RIVET_RADIUS)
             if d <= 0:
-                # A domed head: lit towards the top left.
-                light = -((x - cx) + (y - cy)) / (2.4 * math.sqrt(2.0))
-                return _lit((150, 152, 160), max(-1.0, min(1.0, light)))
-            if circle(x, y, cx + 0.9, cy + 0.9, 2.4) <= 0:
-                return scale(face, 0.6)
+                # A domed head lit from the top left, with a dark rim.
+                light = -((x - cx) + (y - cy)) / (RIVET_RADIUS * math.sqrt(2.0))
+                head = _lit((150, 155, 166), max(-1.0, min(1.0, 1.4 * light)))
+                return mix(head, (40, 42, 48), smoothstep(-0.9, 0.0, d))
+            if circle(x, y, cx + 1.0, cy + 1.0, RIVET_RADIUS) <= 0:
+                return scale(face, 0.55)
         return face
     return on_ground(render(SIZE, SIZE, paint), BLACK)
