@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fontconfig fonts-dejavu-core
   xvfb xdotool x11-utils
+  python3
 )
 
 missing=()
