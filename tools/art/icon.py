@@ -1,20 +1,17 @@
 """The program's icon: the green block in four images, 32 and 16 pixels,
 each in 24-bit colour and in 256 colours with paler greens."""
 
-from raster import WHITE, mix, opaque_where_covered, render
+from raster import opaque_where_covered, render
 from tiles import DOT_RADIUS, green_paint
 
-PALE = 0.3
+PALE = 0.35
 
 
 def _picture(size, pale):
     zoom = 32 / size
     # At 16 pixels the dots of the X run together into a solid cross.
-    block = green_paint(DOT_RADIUS if size >= 32 else 2.4)
-
-    def paint(x, y):
-        colour = block(x * zoom, y * zoom)
-        return None if colour is None else mix(colour, WHITE, pale)
+    block = green_paint(DOT_RADIUS if size >= 32 else 2.4, pale)
+    paint = lambda x, y: block(x * zoom, y * zoom)
     return opaque_where_covered(render(size, size, paint, samples=4 * round(zoom)))
 
 

@@ -70,10 +70,11 @@ GREEN_TOP, GREEN_BOTTOM, GREEN_MARK = (80, 205, 90), (25, 140, 45), (10, 80, 25)
 DOT_RADIUS = 1.6
 
 
-def green_paint(dot_radius=DOT_RADIUS):
-    """Paint function of the green block, also drawn as the program's icon,
-    where larger dots keep the X visible at small sizes."""
-    return _block_paint(GREEN_TOP, GREEN_BOTTOM,
+def green_paint(dot_radius=DOT_RADIUS, pale=0.0):
+    """Paint function of the green block, also drawn as the program's icon:
+    larger dots keep the X visible at small sizes, and pale blends the
+    block's greens (not the dark X) towards white."""
+    return _block_paint(mix(GREEN_TOP, WHITE, pale), mix(GREEN_BOTTOM, WHITE, pale),
                         lambda x, y, face: _engraved(x, y, X_DOTS, dot_radius, GREEN_MARK, face))
 
 
