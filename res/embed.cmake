@@ -3,6 +3,7 @@
 #   cmake -DINPUT=<file> -DOUTPUT=<source.cpp> -P embed.cmake
 
 file(READ "${INPUT}" hex HEX)
+get_filename_component(input_name "${INPUT}" NAME)
 string(LENGTH "${hex}" hex_length)
 math(EXPR size "${hex_length} / 2")
 # 0xNN, per byte; a line break after every 16 bytes keeps the source readable.
@@ -10,7 +11,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REPEAT "0x..," 16 sixteen)
 string(REGEX REPLACE "(${sixteen})" "\\1\n    " bytes "${bytes}")
 
-file(WRITE "${OUTPUT}.tmp" "// Generated from ${INPUT}; do not edit.
+file(WRITE "${OUTPUT}.tmp" "// Generated from ${input_name}; do not edit.
 #include \"res/embedded.h\"
 
 namespace {
