@@ -2,12 +2,31 @@
 #include "platform/qt/qt_gdi.h"
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace platform::qt {
 
 namespace {
 // The height the font mapper picks when a font asks for none.
 constexpr int kDefaultPixelHeight = 16;
+
+// Fonts are made anew on every paint; handing out the same QFont for the
+// same face and size keeps Qt's resolved font and its glyph cache warm.
+QFont PixelFont(const char* pszFace, int nPixels) {
+    static std::map<std::pair<std::string, int>, QFont> cache;
+    auto key = std::make_pair(std::string(pszFace), nPixels);
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    QFont font(QString::fromUtf8(pszFace));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(nPixels);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return cache.emplace(key, font).first->second;
+}
 
 void CopyFaceName(LOGFONT& lf, const char* pszFace) {
     std::strncpy(lf.lfFaceName, pszFace, sizeof lf.lfFaceName - 1);
@@ -54,14 +73,9 @@ BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC) 
     platform::qt::CopyFaceName(lf, pszFace);
 
     int nPixels = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-    QFont font(QString::fromUtf8(pszFace));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(nPixels > 0 ? nPixels : platform::qt::kDefaultPixelHeight);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-
     auto* h = new GdiHandle(GdiHandle::Type::Font);
-    h->font = font;
+    h->font =
+        platform::qt::PixelFont(pszFace, nPixels > 0 ? nPixels : platform::qt::kDefaultPixelHeight);
     h->logFont = lf;
     Attach(h);
     return TRUE;

@@ -4,9 +4,7 @@
 #include "platform/qt/qt_window.h"
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
-    Attach(platform::qt::CreateWindowDc(platform::qt::WidgetOf(pWnd), true));
+    Attach(platform::qt::CreateWindowDc(platform::qt::WidgetOf(m_pWnd), true));
 }
 
-CPaintDC::~CPaintDC() {
-    platform::qt::DestroyWindowDc(Detach());
-}
+CPaintDC::~CPaintDC() { platform::qt::DestroyWindowDc(Detach()); }
