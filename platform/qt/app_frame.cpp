@@ -19,6 +19,8 @@ std::string TitleFromString(const std::string& text) {
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
 CFrameWnd::CFrameWnd() = default;
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {

@@ -4,6 +4,7 @@
 #include "platform/wnd.h"
 
 class CFrameWnd : public CWnd {
+    DECLARE_DYNAMIC(CFrameWnd)
 public:
     CFrameWnd();
     // Creates the frame from resource nIDResource: title from the string, the
