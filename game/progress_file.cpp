@@ -52,12 +52,15 @@ bool ReadLevelByte(std::istream& text, int& level) {
 
 void Read(const std::string& path, int& level, int& maxLevel, int& score) {
     textmode::CInputFile file(path, textmode::CtrlZ::Ordinary);
-    if (file.fail())
-        return;
+    if (!file.fail())
+        ReadText(file, level, maxLevel, score);
+}
+
+void ReadText(std::istream& text, int& level, int& maxLevel, int& score) {
     char separator;
-    if (!ReadLevelByte(file, level) || !ReadLevelByte(file, maxLevel) || !file.get(separator))
+    if (!ReadLevelByte(text, level) || !ReadLevelByte(text, maxLevel) || !text.get(separator))
         return;
-    ReadNumber(file, score);
+    ReadNumber(text, score);
 }
 
 std::string Format(int level, int maxLevel, int score) {

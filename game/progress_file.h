@@ -13,6 +13,7 @@
 // the 32-bit range.
 #pragma once
 
+#include <istream>
 #include <string>
 
 namespace progressfile {
@@ -24,6 +25,8 @@ constexpr const char* kPath = "levels/settings.dat";
 // The score is set only when the text after the line end begins (after any
 // white space and a sign) with a digit.
 void Read(const std::string& path, int& level, int& maxLevel, int& score);
+// The same on a stream read in text mode with byte 26 as an ordinary byte.
+void ReadText(std::istream& text, int& level, int& maxLevel, int& score);
 
 // Replaces the file with the three values. Nothing is written when its
 // folder is missing, and on any failure the earlier file stays as it was.
