@@ -89,6 +89,8 @@ protected:
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
 
+    // Draws the whole picture into the surface, covering rc.
+    void DrawPicture(const CRect& rc);
     // Copies the whole of pBitmap onto pDC with its top-left corner at (x, y).
     void DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y);
 

@@ -47,11 +47,16 @@ void CGameView::OnPaint() {
         RecreateSurface();
     CRect rc;
     GetClientRect(&rc);
+    DrawPicture(rc);
+    dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &m_dcMem, 0, 0, SRCCOPY);
+}
+
+// Texts first, then the board, then the buttons; nothing overlaps.
+void CGameView::DrawPicture(const CRect& rc) {
     m_dcMem.FillSolidRect(rc, kBlack);
     DrawTexts();
     m_board.DrawTiles(&m_dcMem);
     DrawButtons();
-    dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &m_dcMem, 0, 0, SRCCOPY);
 }
 
 // The fonts live for this call only; the surface gets its default font back

@@ -77,6 +77,10 @@ struct LevelKeyCase {
     int wantLevel, wantMoves;
 };
 
+void PrintTo(const LevelKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const LevelKeyCase kLevelKeyCases[] = {
     {"NextBelowTheHighest", 1, 2, 'N', 2, 0}, {"NextAtTheHighest", 2, 2, 'N', 2, 3},
     {"PreviousAboveOne", 2, 2, 'P', 1, 0},    {"PreviousAtOne", 1, 2, 'P', 1, 3},

@@ -20,6 +20,10 @@ struct AdvanceCase {
     bool wantWon;
 };
 
+void PrintTo(const AdvanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const AdvanceCase kAdvanceCases[] = {
     // Moves 1 against a par of 5: the score falls.
     {"HighestLevelScoresMovesMinusPar", 1, 1, 10, 5, 2, 2, 2, 6, false},
@@ -149,6 +153,10 @@ struct LevelCommandCase {
     UINT command;
     int targetLevel;
 };
+
+void PrintTo(const LevelCommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LevelCommandCase kLevelCommandCases[] = {
     {"Next", 1, ID_LEVEL_NEXT, 2},

@@ -16,10 +16,11 @@ const Rows kTileLevel = WallsWith({{1, "9aa9999999"}, {3, "90c0000009"}, {5, "9b
 
 class PaintTest : public ViewTest {
 protected:
-    CGameView& StartShown() {
+    CGameView& StartShown(bool bPaint = true) {
         Start();
         View().GetParent()->ShowWindow(SW_SHOW);
-        Paint();
+        if (bPaint)
+            Paint();
         return View();
     }
 
@@ -155,7 +156,10 @@ TEST_F(PaintTest, PicturePaintsOnlyTheTopLeftOfALargerWindow) {
 
 TEST_F(PaintTest, PaintsAndSizeChangesLeaveNoDrawingObjectBehind) {
     WriteLevel(1, kTileLevel, 3);
-    StartShown();
+    // Counted before the first paint: a font left selected in the surface
+    // would stay alive after it.
+    StartShown(false);
+    ASSERT_NE(View().m_dcMem.GetSafeHdc(), nullptr) << "the surface exists from WM_SIZE on";
     const int before = platform::LiveGdiObjectCount();
     for (int i = 0; i < 1000; ++i) {
         View().m_bWon = i % 2 == 0; // the won message has a font of its own

@@ -11,6 +11,10 @@ struct TickCase {
     int ticks;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A slide of k cells (the empty tiles counted) takes 2k moving ticks and one
 // rest step.
 const TickCase kTickCases[] = {
