@@ -152,3 +152,24 @@ TEST_F(ResetGame, YesStartsOverAndRemovesTheFileAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Every non-empty tile and every button holds a bitmap, so a tile left behind
+// shows in the count of live drawing objects.
+TEST_F(ViewTest, ViewReleasesItsTilesWithOrWithoutAWindow) {
+    WriteLevel(1, WallsWith({}), 3);
+    const int before = platform::LiveGdiObjectCount();
+    {
+        CGameView neverShown;
+        EXPECT_GE(platform::LiveGdiObjectCount(), before + 100 + 10);
+    }
+    EXPECT_EQ(platform::LiveGdiObjectCount(), before) << "a view that never had a window";
+
+    Start();
+    const int started = platform::LiveGdiObjectCount();
+    DestroyWindow();
+    EXPECT_EQ(platform::LiveGdiObjectCount(), started - 100) << "the 100 wall tiles go";
+}
+
+} // namespace
