@@ -91,7 +91,7 @@ start_game() {
 press() {
     xdotool key --delay 50 "$@"
     # Long enough for any settle cycle of these levels to end.
-    sleep 0.8
+    sleep 1.2
 }
 
 wait_exit() {
