@@ -7,6 +7,8 @@
 #include "game/text_mode.h"
 #include "platform/app.h"
 
+#include <algorithm>
+
 // A missing file keeps the board on screen and means that the level before
 // it was the last one.
 void CGameView::LoadLevel() {
@@ -93,6 +95,10 @@ void CGameView::LoadProgress() {
     progressfile::Read(progressfile::kPath, m_nLevel, m_nMaxLevel, m_nScore);
 }
 
+// Levels are numbered from 1. A game won without any level file stands on
+// level 0; saving that would make every later start look one level lower and
+// stay won even once the level files are back.
 void CGameView::SaveProgress() {
-    progressfile::Write(progressfile::kPath, m_nLevel, m_nMaxLevel, m_nScore);
+    progressfile::Write(progressfile::kPath, std::max(m_nLevel, 1), std::max(m_nMaxLevel, 1),
+                        m_nScore);
 }

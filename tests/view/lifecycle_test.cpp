@@ -22,6 +22,14 @@ Progress ReadProgress() {
     return p;
 }
 
+TEST_F(ViewTest, WindowHasASunkenEdgeAndNoBorder) {
+    WriteLevel(1, kLevelOne, 7);
+    Start();
+    EXPECT_NE(View().GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    EXPECT_EQ(View().GetStyle() & WS_BORDER, 0u);
+    EXPECT_NE(View().GetStyle() & WS_CHILD, 0u);
+}
+
 TEST_F(ViewTest, FirstStartLoadsLevelOne) {
     WriteLevel(1, kLevelOne, 7);
     Start();
@@ -63,6 +71,17 @@ TEST_F(ViewTest, StartWithoutLevelOneIsWonOnLevelZero) {
             EXPECT_EQ(cell.m_pTile->GetY(), 0);
         }
     }
+}
+
+// The saved progress never points below level 1, so the game resumes once
+// the level files are there.
+TEST_F(ViewTest, GameWonWithoutLevelFilesIsSavedOnLevelOne) {
+    Start();
+    ASSERT_EQ(View().m_nLevel, 0);
+    DestroyWindow();
+    const Progress saved = ReadProgress();
+    EXPECT_EQ(saved.level, 1);
+    EXPECT_EQ(saved.maxLevel, 1);
 }
 
 TEST_F(ViewTest, DestroyingTheWindowStopsTheCycleAndSavesProgress) {
