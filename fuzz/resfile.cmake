@@ -4,6 +4,10 @@ add_executable(resfile_fuzz ${CMAKE_CURRENT_LIST_DIR}/resfile_fuzz.cpp)
 target_compile_options(resfile_fuzz PRIVATE -fsanitize=fuzzer)
 target_link_options(resfile_fuzz PRIVATE -fsanitize=fuzzer)
 target_link_libraries(resfile_fuzz PRIVATE zunt_resfile zunt_warnings)
+# Coverage inside the reader library itself guides the fuzzer.
+target_compile_options(zunt_resfile PRIVATE -fsanitize=fuzzer-no-link)
+# The program's own compiled resources seed the run.
+add_dependencies(resfile_fuzz zunt_res)
 
 # The run works on a copy, so that new inputs never land in the source tree.
 set(ZUNT_RESFILE_CORPUS ${CMAKE_CURRENT_BINARY_DIR}/corpus-resfile)
