@@ -1,0 +1,43 @@
+#include "tools/levels/cli.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace levelcli {
+
+int Fail(const std::string& message) {
+    std::cerr << "zunt-levels: " << message << '\n';
+    return EXIT_USAGE;
+}
+
+bool IsHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+bool ParseCount(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoull(text);
+    return true;
+}
+
+bool TakeCount(const Args& args, std::size_t& i, std::uint64_t& value) {
+    const std::string& name = args[i];
+    if (i + 1 >= args.size()) {
+        Fail(name + " needs a number");
+        return false;
+    }
+    if (!ParseCount(args[++i], value)) {
+        Fail(name + " needs a whole number, not '" + args[i] + "'");
+        return false;
+    }
+    return true;
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace levelcli

@@ -1,0 +1,135 @@
+#include "tools/levels/level_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/tile_kind.h"
+#include "tools/levels/tile_codes.h"
+
+namespace levelkit {
+namespace {
+
+constexpr char CTRL_Z = 26;
+constexpr int PAR_LINE = BOARD_SIZE + 1;
+
+struct Line {
+    std::string text;    // without its line end
+    bool bEnded = false; // closed by LF or CR LF
+};
+
+std::string Shown(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 33 && byte < 127)
+        return std::string("'") + ch + "'";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "byte %u", static_cast<unsigned>(byte));
+    return buffer;
+}
+
+// Splits at LF, taking a CR right before an LF as part of the line end, as
+// text-mode reading does. The text ends at the first Ctrl-Z.
+std::vector<Line> SplitLines(const std::string& bytes) {
+    std::vector<Line> lines;
+    Line current;
+    for (char ch : bytes) {
+        if (ch == CTRL_Z)
+            break;
+        if (ch == '\n') {
+            if (!current.text.empty() && current.text.back() == '\r')
+                current.text.pop_back();
+            current.bEnded = true;
+            lines.push_back(current);
+            current = Line();
+            continue;
+        }
+        current.text += ch;
+    }
+    if (!current.text.empty())
+        lines.push_back(current);
+    return lines;
+}
+
+void CheckGridLine(const Line& line, int number, std::vector<FormatDiagnostic>& out) {
+    const std::string& text = line.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int kind = 0;
+        if (text[i] == '\r') {
+            out.push_back({number, int(i) + 1, "carriage return without a line feed"});
+            break;
+        }
+        if (!KindFromCode(text[i], kind)) {
+            out.push_back(
+                {number, int(i) + 1, Shown(text[i]) + " is not a tile code (0 9 a b c x)"});
+            break;
+        }
+    }
+    const int length = static_cast<int>(text.size());
+    if (length < BOARD_SIZE)
+        out.push_back(
+            {number, length + 1, "line has " + std::to_string(length) + " codes, needs 10"});
+    else if (length > BOARD_SIZE)
+        out.push_back(
+            {number, BOARD_SIZE + 1, "line has " + std::to_string(length) + " codes, needs 10"});
+    else if (!line.bEnded)
+        out.push_back({number, length + 1, "grid line has no line end"});
+}
+
+void CheckParLine(const Line& line, std::vector<FormatDiagnostic>& out) {
+    const std::string& text = line.text;
+    if (text.empty()) {
+        out.push_back({PAR_LINE, 1, "par line is empty"});
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            out.push_back({PAR_LINE, int(i) + 1,
+                           Shown(text[i]) + " in the par: the par is a number of moves"});
+            return;
+        }
+    }
+    if (text.size() > 2)
+        out.push_back({PAR_LINE, 3,
+                       "par has " + std::to_string(text.size()) +
+                           " digits; the game reads only the first two"});
+}
+
+} // namespace
+
+std::vector<FormatDiagnostic> CheckLevelFormat(const std::string& bytes) {
+    std::vector<FormatDiagnostic> out;
+    const std::vector<Line> lines = SplitLines(bytes);
+    const int count = static_cast<int>(lines.size());
+
+    for (int i = 0; i < BOARD_SIZE && i < count; ++i)
+        CheckGridLine(lines[i], i + 1, out);
+    if (count < BOARD_SIZE)
+        out.push_back({count + 1, 1, "grid has " + std::to_string(count) + " lines, needs 10"});
+    else if (count == BOARD_SIZE)
+        out.push_back({PAR_LINE, 1, "missing par line"});
+    else
+        CheckParLine(lines[BOARD_SIZE], out);
+    if (count > PAR_LINE)
+        out.push_back({PAR_LINE + 1, 1, "text after the par line is never read"});
+
+    const auto ctrlZ = bytes.find(CTRL_Z);
+    if (ctrlZ != std::string::npos) {
+        int line = 1;
+        int column = 1;
+        for (std::size_t i = 0; i < ctrlZ; ++i) {
+            if (bytes[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        out.push_back({line, column, "Ctrl-Z (byte 26) ends the text: nothing after it is read"});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const FormatDiagnostic& a, const FormatDiagnostic& b) {
+                         return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
+                     });
+    return out;
+}
+
+} // namespace levelkit
