@@ -1,9 +1,10 @@
 // Takes the picture of the game for the README: the main window on the
-// offscreen platform, with the levels of the current folder, after a first
-// move and during a second one.
+// offscreen platform, with the levels of the current folder, during a first
+// move.
 //
-//   zunt-screenshot OUT.png
+//   zunt-screenshot OUT.png [LEVEL]
 //
+// LEVEL (1 when not given) is the level in play and the highest reached.
 // The game runs in a temporary copy of the levels folder, so no progress
 // file is left behind.
 #include "png_writer.h"
@@ -15,13 +16,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 namespace pt = platform::testing;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zunt-screenshot OUT.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: zunt-screenshot OUT.png [LEVEL]\n");
+        return 2;
+    }
+    const int nLevel = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (nLevel < 1 || nLevel > 127) {
+        std::fprintf(stderr, "zunt-screenshot: LEVEL must be 1 to 127\n");
         return 2;
     }
     const fs::path out = fs::absolute(argv[1]);
@@ -38,6 +45,10 @@ int main(int argc, char** argv) {
         if (entry.path().extension() == ".lvl")
             fs::copy_file(entry.path(), fs::path(work) / "levels" / entry.path().filename());
     fs::current_path(work);
+    {
+        std::ofstream progress("levels/settings.dat", std::ios::binary);
+        progress << char(nLevel) << char(nLevel) << "\r\n0";
+    }
 
     pt::InitOffscreen();
     int result = 1;
@@ -46,8 +57,6 @@ int main(int argc, char** argv) {
         if (app.InitInstance()) {
             auto* pFrame = static_cast<CMainFrame*>(app.m_pMainWnd);
             pt::ProcessEvents(100);
-            pt::SendKey(&pFrame->m_wndView, VK_LEFT);
-            pt::ProcessEvents(600);
             // Caught in flight: the tiles between cells, the button pink.
             pt::SendKey(&pFrame->m_wndView, VK_DOWN);
             pt::ProcessEvents(50);
