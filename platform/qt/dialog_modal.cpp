@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace pq = platform::qt;
 
@@ -37,7 +38,8 @@ public:
 // A rectangle over the main window (or the screen) to centre the dialog on.
 QRect CentreArea(CWnd* pOwner) {
     if (pOwner && pOwner->m_hWnd && pOwner->m_hWnd->outer)
-        return pOwner->m_hWnd->outer->frameGeometry();
+        return QRect(pOwner->m_hWnd->outer->frameGeometry().topLeft(),
+                     pOwner->m_hWnd->outer->size());
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         return pScreen->availableGeometry();
     return QRect(0, 0, 0, 0);
@@ -63,8 +65,13 @@ int CDialog::DoModal() {
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : (pApp ? pApp->m_pMainWnd : nullptr);
     const HWND hOwner = pOwner ? pOwner->m_hWnd : nullptr;
 
-    auto* pWidget =
-        new CDialogWidget(pOwner && hOwner && hOwner->outer ? hOwner->outer->window() : nullptr);
+    // Not a child widget of the owner: the owner is disabled while the dialog
+    // runs, and a disabled parent would disable the dialog too.
+    auto* pWidget = new CDialogWidget();
+    if (pq::IsLive(hOwner) && hOwner->outer && hOwner->outer->window()->windowHandle()) {
+        pWidget->winId();
+        pWidget->windowHandle()->setTransientParent(hOwner->outer->window()->windowHandle());
+    }
     pWidget->setWindowTitle(QString::fromUtf8(tmpl->caption.c_str()));
     const QFont font = pq::DialogFont(*tmpl);
     pWidget->setFont(font);

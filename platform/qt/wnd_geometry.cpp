@@ -31,6 +31,17 @@ QRect ScreenRect(const platform::WndHandle* h) {
 }
 } // namespace
 
+namespace {
+void RepaintTree(platform::WndHandle* h) {
+    if (h->outer && h->outer != h->client)
+        h->outer->repaint();
+    if (h->client)
+        h->client->repaint();
+    for (platform::WndHandle* pChild : h->children)
+        RepaintTree(pChild);
+}
+} // namespace
+
 void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
     if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
         return;
@@ -44,8 +55,9 @@ void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
 void CWnd::UpdateWindow() {
     if (!pq::IsLive(m_hWnd) || !m_hWnd->outer || !m_hWnd->outer->isVisible())
         return;
-    // Paints now, the children included, through the widgets' paint events.
-    m_hWnd->outer->repaint();
+    // Paints now, through the widgets' paint events: the window, then its
+    // children, as far as the window is already on the screen.
+    RepaintTree(m_hWnd);
 }
 
 void CWnd::GetClientRect(RECT* lpRect) const {
