@@ -9,4 +9,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
 };

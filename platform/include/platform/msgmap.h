@@ -28,7 +28,9 @@ struct AFX_MSGMAP {
 
 namespace platform {
 // Accepts only a member function of exactly the signature Sig.
-template <class Sig, class C> constexpr Sig C::*Handler(Sig C::*f) { return f; }
+template <class Sig, class C> constexpr Sig C::*Handler(Sig C::*f) {
+    return f;
+}
 // The window behind a message's HWND-like argument (WM_SETFOCUS, WM_ERASEBKGND).
 CWnd* WndFromParam(WPARAM wParam);
 CDC* DcFromParam(WPARAM wParam);
@@ -40,14 +42,16 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
-        using ThisClass = theClass;                                                                \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
         using TheBaseClass = baseClass;                                                            \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, nullptr}                                                                                \
+    { 0, 0, nullptr }                                                                              \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};  \
@@ -87,10 +91,10 @@ protected:                                                                      
 #define ON_WM_TIMER()                                                                              \
     ZUNT_MSG_ENTRY(WM_TIMER, void(UINT_PTR), OnTimer, (pThis->*pfn)(UINT_PTR(wParam)); return 0)
 #define ZUNT_MOUSE_ENTRY(msg, name)                                                                \
-    ZUNT_MSG_ENTRY(msg, void(UINT, CPoint), name,                                                  \
-                   (pThis->*pfn)(UINT(wParam), CPoint(short(LOWORD(lParam)),                       \
-                                                      short(HIWORD(lParam))));                     \
-                   return 0)
+    ZUNT_MSG_ENTRY(                                                                                \
+        msg, void(UINT, CPoint), name,                                                             \
+        (pThis->*pfn)(UINT(wParam), CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));         \
+        return 0)
 #define ON_WM_LBUTTONDOWN() ZUNT_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() ZUNT_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() ZUNT_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
