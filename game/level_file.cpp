@@ -62,6 +62,13 @@ int KindOfCode(char code) {
     }
 }
 
+char CodeOfKind(int kind) {
+    for (const char code : {'0', '9', 'a', 'b', 'c', 'x'})
+        if (KindOfCode(code) == kind)
+            return code;
+    return '?';
+}
+
 void ReadGrid(std::istream& text, int (&kind)[BOARD_SIZE][BOARD_SIZE]) {
     for (auto& column : kind)
         for (int& cell : column)

@@ -34,6 +34,8 @@ struct Level {
 
 // The TileKind a code character stands for, or -1 when it is no code.
 int KindOfCode(char code);
+// The code character of a TileKind ('?' for a value that is no kind).
+char CodeOfKind(int kind);
 
 // Reads the grid from a text-mode stream positioned at the file's start.
 // Leaves the stream right after the hundredth character counted (before the

@@ -5,12 +5,12 @@
 // enters the won state and leaves the cleared board in view.
 #include "random_level.h"
 
+#include "game/level_file.h"
 #include "game/progress_file.h"
 #include "platform/testing.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/tile_codes.h"
 #include "view/game_view.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ std::string Picture(const CBoard& board) {
     std::string text;
     for (int r = 0; r < BOARD_SIZE; ++r) {
         for (int c = 0; c < BOARD_SIZE; ++c)
-            text += levelkit::CodeFromKind(board.m_cells[c][r].m_pTile->GetKind());
+            text += levelfile::CodeOfKind(board.m_cells[c][r].m_pTile->GetKind());
         text += '\n';
     }
     return text;

@@ -18,19 +18,12 @@ inline void PrintTo(const Rows& rows, std::ostream* os) {
         *os << "\n  " << row;
 }
 
-inline char CodeOf(int kind) {
-    for (char code : std::string("09abcx"))
-        if (levelfile::KindOfCode(code) == kind)
-            return code;
-    return '?';
-}
-
 // Any grid with Kind(c, r), written as rows.
 template <class Grid> Rows RowsOf(const Grid& grid) {
     Rows rows;
     for (int r = 0; r < BOARD_SIZE; ++r)
         for (int c = 0; c < BOARD_SIZE; ++c)
-            rows[r] += CodeOf(grid.Kind(c, r));
+            rows[r] += levelfile::CodeOfKind(grid.Kind(c, r));
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include "game/level_file.h"
 #include "game/progress_file.h"
 #include "platform/testing.h"
 
@@ -8,32 +9,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-char CodeOf(int kind) {
-    switch (kind) {
-    case TILE_EMPTY:
-        return '0';
-    case TILE_GREEN:
-        return 'a';
-    case TILE_PINK:
-        return 'b';
-    case TILE_BLUE:
-        return 'c';
-    case TILE_STONE:
-        return 'x';
-    case TILE_WALL:
-        return '9';
-    default:
-        return '?';
-    }
-}
-} // namespace
-
 Rows BoardRows(const CBoard& board) {
     Rows rows(BOARD_SIZE, std::string(BOARD_SIZE, ' '));
     for (int c = 0; c < BOARD_SIZE; ++c)
         for (int r = 0; r < BOARD_SIZE; ++r)
-            rows[r][c] = CodeOf(board.m_cells[c][r].m_pTile->GetKind());
+            rows[r][c] = levelfile::CodeOfKind(board.m_cells[c][r].m_pTile->GetKind());
     return rows;
 }
 

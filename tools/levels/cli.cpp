@@ -1,5 +1,7 @@
 #include "tools/levels/cli.h"
 
+#include "tools/levels/search.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -38,6 +40,26 @@ bool TakeCount(const Args& args, std::size_t& i, std::uint64_t& value) {
 bool IsRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+Parsed ParseBudgetArgs(const Args& args, const char* command, const char* usage, BudgetArgs& out) {
+    out.budget = levelkit::DEFAULT_BUDGET;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (IsHelp(args[i])) {
+            std::cout << usage;
+            return Parsed::Help;
+        }
+        if (args[i] == "--budget") {
+            if (!TakeCount(args, i, out.budget))
+                return Parsed::Failed;
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            Fail(std::string(command) + ": unknown option '" + args[i] + "'");
+            return Parsed::Failed;
+        } else {
+            out.operands.push_back(args[i]);
+        }
+    }
+    return Parsed::Run;
 }
 
 } // namespace levelcli

@@ -28,6 +28,16 @@ bool TakeCount(const Args& args, std::size_t& i, std::uint64_t& value);
 
 bool IsRegularFile(const std::string& path);
 
+// A command line of the form `[--budget N] OPERAND...`.
+struct BudgetArgs {
+    std::uint64_t budget = 0;
+    std::vector<std::string> operands;
+};
+enum class Parsed { Run, Help, Failed };
+// Parses args into out (budget starts at its default); prints usage on
+// --help and reports a bad option of `command` to stderr.
+Parsed ParseBudgetArgs(const Args& args, const char* command, const char* usage, BudgetArgs& out);
+
 int RunPlay(const Args& args);
 int RunSolve(const Args& args);
 int RunCheck(const Args& args);

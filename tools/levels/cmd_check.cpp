@@ -23,22 +23,17 @@ const char USAGE[] =
 } // namespace
 
 int RunCheck(const Args& args) {
-    std::uint64_t budget = levelkit::DEFAULT_BUDGET;
-    std::vector<std::string> operands;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (IsHelp(args[i])) {
-            std::cout << USAGE;
-            return 0;
-        }
-        if (args[i] == "--budget") {
-            if (!TakeCount(args, i, budget))
-                return EXIT_USAGE;
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            return Fail("check: unknown option '" + args[i] + "'");
-        } else {
-            operands.push_back(args[i]);
-        }
+    BudgetArgs parsed;
+    switch (ParseBudgetArgs(args, "check", USAGE, parsed)) {
+    case Parsed::Help:
+        return 0;
+    case Parsed::Failed:
+        return EXIT_USAGE;
+    case Parsed::Run:
+        break;
     }
+    const std::uint64_t budget = parsed.budget;
+    const std::vector<std::string>& operands = parsed.operands;
     if (operands.size() > 1)
         return Fail("check takes at most one folder; try 'zunt-levels check --help'");
     const std::string folder = operands.empty() ? "levels" : operands[0];

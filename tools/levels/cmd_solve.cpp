@@ -22,22 +22,17 @@ const char USAGE[] =
 } // namespace
 
 int RunSolve(const Args& args) {
-    std::uint64_t budget = levelkit::DEFAULT_BUDGET;
-    std::vector<std::string> operands;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (IsHelp(args[i])) {
-            std::cout << USAGE;
-            return 0;
-        }
-        if (args[i] == "--budget") {
-            if (!TakeCount(args, i, budget))
-                return EXIT_USAGE;
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            return Fail("solve: unknown option '" + args[i] + "'");
-        } else {
-            operands.push_back(args[i]);
-        }
+    BudgetArgs parsed;
+    switch (ParseBudgetArgs(args, "solve", USAGE, parsed)) {
+    case Parsed::Help:
+        return 0;
+    case Parsed::Failed:
+        return EXIT_USAGE;
+    case Parsed::Run:
+        break;
     }
+    const std::uint64_t budget = parsed.budget;
+    const std::vector<std::string>& operands = parsed.operands;
     if (operands.size() != 1)
         return Fail("solve needs one FILE; try 'zunt-levels solve --help'");
     levelkit::CPosition start;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/level_file.h"
 #include "game/tile_kind.h"
-#include "tools/levels/tile_codes.h"
 
 namespace levelkit {
 namespace {
@@ -52,12 +52,11 @@ std::vector<Line> SplitLines(const std::string& bytes) {
 void CheckGridLine(const Line& line, int number, std::vector<FormatDiagnostic>& out) {
     const std::string& text = line.text;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        int kind = 0;
         if (text[i] == '\r') {
             out.push_back({number, int(i) + 1, "carriage return without a line feed"});
             break;
         }
-        if (!KindFromCode(text[i], kind)) {
+        if (levelfile::KindOfCode(text[i]) < 0) {
             out.push_back(
                 {number, int(i) + 1, Shown(text[i]) + " is not a tile code (0 9 a b c x)"});
             break;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "tools/levels/tile_codes.h"
+#include "game/level_file.h"
 
 namespace levelkit {
 
@@ -17,9 +17,11 @@ bool CPosition::SetRows(const BoardRows& rows) {
     for (int r = 0; r < BOARD_SIZE; ++r) {
         if (rows[r].size() != BOARD_SIZE)
             return false;
-        for (int c = 0; c < BOARD_SIZE; ++c)
-            if (!KindFromCode(rows[r][c], kind[c][r]))
+        for (int c = 0; c < BOARD_SIZE; ++c) {
+            kind[c][r] = levelfile::KindOfCode(rows[r][c]);
+            if (kind[c][r] < 0)
                 return false;
+        }
     }
     for (int c = 0; c < BOARD_SIZE; ++c)
         for (int r = 0; r < BOARD_SIZE; ++r)
@@ -31,7 +33,7 @@ BoardRows CPosition::Rows() const {
     BoardRows rows;
     for (int r = 0; r < BOARD_SIZE; ++r)
         for (int c = 0; c < BOARD_SIZE; ++c)
-            rows[r] += CodeFromKind(Kind(c, r));
+            rows[r] += levelfile::CodeOfKind(Kind(c, r));
     return rows;
 }
 
