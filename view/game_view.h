@@ -117,6 +117,12 @@ private:
 
     // Drawing
     void RecreateSurface();
-    void DrawTexts();
+    // The fonts of one paint: level, counters, won message.
+    struct PaintFonts {
+        CFont level;
+        CFont counters;
+        CFont won;
+    };
+    void DrawTexts(PaintFonts& fonts);
     void DrawButtons();
 };

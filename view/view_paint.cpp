@@ -51,35 +51,37 @@ void CGameView::OnPaint() {
     dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &m_dcMem, 0, 0, SRCCOPY);
 }
 
-// Texts first, then the board, then the buttons; nothing overlaps.
+// Texts first, then the board, then the buttons; nothing overlaps. The fonts
+// live for this paint only and are deleted once the board is drawn.
 void CGameView::DrawPicture(const CRect& rc) {
     m_dcMem.FillSolidRect(rc, kBlack);
-    DrawTexts();
+    PaintFonts fonts;
+    DrawTexts(fonts);
     m_board.DrawTiles(&m_dcMem);
+    fonts.level.DeleteObject();
+    fonts.counters.DeleteObject();
+    fonts.won.DeleteObject();
     DrawButtons();
 }
 
-// The fonts live for this call only; the surface gets its default font back
-// before they are deleted.
-void CGameView::DrawTexts() {
-    CFont fontLevel;
-    fontLevel.CreatePointFont(140, kFaceName, &m_dcMem);
-    CFont* pDefaultFont = m_dcMem.SelectObject(&fontLevel);
+// Leaves the surface with its default font selected again, so that none of
+// the paint's fonts is selected anywhere when it is deleted.
+void CGameView::DrawTexts(PaintFonts& fonts) {
+    fonts.level.CreatePointFont(140, kFaceName, &m_dcMem);
+    CFont* pDefaultFont = m_dcMem.SelectObject(&fonts.level);
     m_dcMem.SetBkColor(kBlack);
     m_dcMem.SetTextColor(kWhite);
     m_dcMem.TextOut(375, 30, Format("Level %d", m_nLevel));
 
-    CFont fontCounters;
-    fontCounters.CreatePointFont(100, kFaceName, &m_dcMem);
-    m_dcMem.SelectObject(&fontCounters);
+    fonts.counters.CreatePointFont(100, kFaceName, &m_dcMem);
+    m_dcMem.SelectObject(&fonts.counters);
     m_dcMem.TextOut(375, 52, Format("(Par %d)", m_nPar));
     m_dcMem.TextOut(375, 80, Format("Moves: %d", m_nMoves));
     m_dcMem.TextOut(375, 100, Format("Score: %d", m_nScore));
 
-    CFont fontWon;
     if (m_bWon) {
-        fontWon.CreatePointFont(90, kFaceName, &m_dcMem);
-        m_dcMem.SelectObject(&fontWon);
+        fonts.won.CreatePointFont(90, kFaceName, &m_dcMem);
+        m_dcMem.SelectObject(&fonts.won);
         m_dcMem.TextOut(330, 120, std::string("Congratulations! You won!"));
     }
     if (pDefaultFont != nullptr)
