@@ -7,4 +7,6 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
     Attach(platform::qt::CreateWindowDc(platform::qt::WidgetOf(m_pWnd), true));
 }
 
-CPaintDC::~CPaintDC() { platform::qt::DestroyWindowDc(Detach()); }
+CPaintDC::~CPaintDC() {
+    platform::qt::DestroyWindowDc(Detach());
+}
