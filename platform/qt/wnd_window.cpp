@@ -16,7 +16,7 @@ CWnd::~CWnd() {
     // A window must not outlive its object; only the base's handlers run now.
     if (m_hWnd)
         DestroyWindow();
-    pq::ForgetDeferred(this);
+    pq::ForgetObject(this);
 }
 
 BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,

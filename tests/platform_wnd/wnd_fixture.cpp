@@ -91,11 +91,12 @@ void CTestWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+// The callback comes last: it may close the window and delete this object.
 void CTestWnd::OnTimer(UINT_PTR nIDEvent) {
     m_log.push_back({WM_TIMER, nIDEvent, 0});
+    CWnd::OnTimer(nIDEvent);
     if (m_onTimer)
         m_onTimer(nIDEvent);
-    CWnd::OnTimer(nIDEvent);
 }
 
 void CTestWnd::OnLButtonDown(UINT nFlags, CPoint point) {
