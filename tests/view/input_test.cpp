@@ -107,7 +107,6 @@ TEST_P(LevelKeys, MoveCountFollowsTheLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View, LevelKeys, ::testing::ValuesIn(kLevelKeyCases), CaseName());
-;
 
 TEST_F(ViewTest, RestartKeyOnAVanishedFileKeepsTheButtonPressed) {
     WriteLevel(1, kOpenLevel, 3);

@@ -59,7 +59,6 @@ TEST_P(LevelAdvance, ClearingTheInnerAreaMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View, LevelAdvance, ::testing::ValuesIn(kAdvanceCases), CaseName());
-;
 
 // Won on level 2 of 2.
 class WonState : public ViewTest {
@@ -190,7 +189,6 @@ TEST_P(LevelCommandDuringCycle, FreshBoardSlidesInTheOldDirection) {
 
 INSTANTIATE_TEST_SUITE_P(View, LevelCommandDuringCycle, ::testing::ValuesIn(kLevelCommandCases),
                          CaseName());
-;
 
 TEST_F(ViewTest, NextLevelWhoseFileIsGoneWinsOnTheCurrentLevel) {
     WriteLevel(1, kSecondLevel, 3);

@@ -36,7 +36,6 @@ TEST_P(SettleTicks, RestStepFollowsTheLongestTravel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View, SettleTicks, ::testing::ValuesIn(kTickCases), CaseName());
-;
 
 TEST_F(ViewTest, BlockArrivesOnTheSixteenthTickAndRestsOnTheSeventeenth) {
     WriteLevel(1, WallsWith({{1, "a000000009"}, {3, "9c99999999"}}), 3);
