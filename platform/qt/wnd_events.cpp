@@ -1,4 +1,5 @@
 // Turns the toolkit's events on a window's widgets into window messages.
+#include "platform/qt/key_map.h"
 #include "platform/qt/qt_gdi.h"
 #include "platform/qt/wnd_handle.h"
 #include "platform/qt/wnd_widget.h"
@@ -12,47 +13,6 @@ namespace {
 constexpr WORD KF_EXTENDED = 0x0100;
 constexpr WORD KF_REPEAT = 0x4000;
 constexpr WORD KF_UP = 0x8000;
-
-// The virtual-key code of a key, 0 for keys without one. Letters give their
-// capital letter whatever Shift or Caps Lock say, as the key is the same.
-UINT VirtualKey(const QKeyEvent* e) {
-    const int key = e->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return UINT('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return UINT('0' + (key - Qt::Key_0));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return UINT(VK_F1 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_Tab:
-        return VK_TAB;
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Shift:
-        return VK_SHIFT;
-    case Qt::Key_Control:
-        return VK_CONTROL;
-    case Qt::Key_Alt:
-        return VK_MENU;
-    default:
-        return 0;
-    }
-}
 
 bool IsExtendedKey(UINT vk) {
     return vk >= VK_LEFT && vk <= VK_DOWN;
@@ -130,7 +90,7 @@ bool Paint(WndHandle* h, QWidget* w) {
 bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e) {
     if (!IsClient(h, w) || h->bDialog)
         return false;
-    const UINT vk = VirtualKey(e);
+    const UINT vk = VirtualKeyOf(e->key());
     if (vk == 0)
         return false;
     WORD flags = IsExtendedKey(vk) ? KF_EXTENDED : 0;
@@ -144,7 +104,7 @@ bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e) {
 bool KeyRelease(WndHandle* h, QWidget* w, QKeyEvent* e) {
     if (!IsClient(h, w) || h->bDialog)
         return false;
-    const UINT vk = VirtualKey(e);
+    const UINT vk = VirtualKeyOf(e->key());
     if (vk == 0)
         return false;
     // The toolkit reports each repeat as a release and a press; only the

@@ -1,6 +1,7 @@
 // Test hooks: input, close requests, menus and pictures of windows, driven
 // through the same toolkit events the desktop sends.
 #include "platform/qt/app_internal.h"
+#include "platform/qt/key_map.h"
 #include "platform/qt/wnd_handle.h"
 
 #include "platform/testing.h"
@@ -17,31 +18,6 @@ namespace pq = platform::qt;
 
 namespace platform::testing {
 namespace {
-
-int QtKey(UINT vk) {
-    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
-        return int(vk); // the toolkit's codes for letters and digits are the same
-    switch (vk) {
-    case VK_LEFT:
-        return Qt::Key_Left;
-    case VK_UP:
-        return Qt::Key_Up;
-    case VK_RIGHT:
-        return Qt::Key_Right;
-    case VK_DOWN:
-        return Qt::Key_Down;
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    case VK_SPACE:
-        return Qt::Key_Space;
-    case VK_TAB:
-        return Qt::Key_Tab;
-    default:
-        return vk >= VK_F1 && vk < VK_F1 + 24 ? int(Qt::Key_F1 + int(vk - VK_F1)) : 0;
-    }
-}
 
 QWidget* InputWidget(CWnd* pWnd) {
     if (!pWnd || !pq::IsLive(pWnd->m_hWnd))
@@ -78,9 +54,9 @@ void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat)
         return;
     const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
     const QString typed = QString::fromUtf8(text ? text : "");
-    QKeyEvent press(QEvent::KeyPress, QtKey(vk), mods, typed, autoRepeat);
+    QKeyEvent press(QEvent::KeyPress, pq::QtKeyOf(vk), mods, typed, autoRepeat);
     QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, QtKey(vk), mods, typed, autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, pq::QtKeyOf(vk), mods, typed, autoRepeat);
     QCoreApplication::sendEvent(w, &release);
 }
 
