@@ -42,24 +42,24 @@ bool IsRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-Parsed ParseBudgetArgs(const Args& args, const char* command, const char* usage, BudgetArgs& out) {
+std::optional<int> ParseBudgetArgs(const Args& args, const char* command, const char* usage,
+                                   BudgetArgs& out) {
     out.budget = levelkit::DEFAULT_BUDGET;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (IsHelp(args[i])) {
             std::cout << usage;
-            return Parsed::Help;
+            return 0;
         }
         if (args[i] == "--budget") {
             if (!TakeCount(args, i, out.budget))
-                return Parsed::Failed;
+                return EXIT_USAGE;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
-            Fail(std::string(command) + ": unknown option '" + args[i] + "'");
-            return Parsed::Failed;
+            return Fail(std::string(command) + ": unknown option '" + args[i] + "'");
         } else {
             out.operands.push_back(args[i]);
         }
     }
-    return Parsed::Run;
+    return std::nullopt;
 }
 
 } // namespace levelcli

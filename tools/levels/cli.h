@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,11 @@ struct BudgetArgs {
     std::uint64_t budget = 0;
     std::vector<std::string> operands;
 };
-enum class Parsed { Run, Help, Failed };
-// Parses args into out (budget starts at its default); prints usage on
-// --help and reports a bad option of `command` to stderr.
-Parsed ParseBudgetArgs(const Args& args, const char* command, const char* usage, BudgetArgs& out);
+// Parses args into out (budget starts at its default). Returns the exit code
+// when the command ends here: 0 after printing usage for --help, EXIT_USAGE
+// after reporting a bad option of `command`; nothing when it should run.
+std::optional<int> ParseBudgetArgs(const Args& args, const char* command, const char* usage,
+                                   BudgetArgs& out);
 
 int RunPlay(const Args& args);
 int RunSolve(const Args& args);

@@ -24,14 +24,8 @@ const char USAGE[] =
 
 int RunCheck(const Args& args) {
     BudgetArgs parsed;
-    switch (ParseBudgetArgs(args, "check", USAGE, parsed)) {
-    case Parsed::Help:
-        return 0;
-    case Parsed::Failed:
-        return EXIT_USAGE;
-    case Parsed::Run:
-        break;
-    }
+    if (const std::optional<int> exitCode = ParseBudgetArgs(args, "check", USAGE, parsed))
+        return *exitCode;
     const std::uint64_t budget = parsed.budget;
     const std::vector<std::string>& operands = parsed.operands;
     if (operands.size() > 1)

@@ -23,14 +23,8 @@ const char USAGE[] =
 
 int RunSolve(const Args& args) {
     BudgetArgs parsed;
-    switch (ParseBudgetArgs(args, "solve", USAGE, parsed)) {
-    case Parsed::Help:
-        return 0;
-    case Parsed::Failed:
-        return EXIT_USAGE;
-    case Parsed::Run:
-        break;
-    }
+    if (const std::optional<int> exitCode = ParseBudgetArgs(args, "solve", USAGE, parsed))
+        return *exitCode;
     const std::uint64_t budget = parsed.budget;
     const std::vector<std::string>& operands = parsed.operands;
     if (operands.size() != 1)
