@@ -2,16 +2,12 @@
 // A paint happens on every 20-millisecond tick, so it should stay far below a
 // millisecond.
 #include "platform/testing.h"
+#include "support/game_folder.h"
 #include "view/game_view.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,17 +26,7 @@ public:
 class ViewOnBusyBoard {
 public:
     ViewOnBusyBoard() {
-        m_oldDir = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zunt-bench-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-        fs::create_directory(m_dir / "levels");
-        std::ofstream file(m_dir / "levels" / "level1.lvl", std::ios::binary);
-        for (const char* row : kBusyLevel)
-            file << row << '\n';
-        file << "10\n";
-        file.close();
-        fs::current_path(m_dir);
-
+        m_folder.WriteLevel(1, kBusyLevel, 10);
         m_host.Create(nullptr, "bench", WS_OVERLAPPED, CRect(0, 0, 495, 371), nullptr, 0);
         m_pView = std::make_unique<CBenchView>();
         m_pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 495, 371), &m_host,
@@ -50,14 +36,12 @@ public:
     ~ViewOnBusyBoard() {
         m_pView.reset();
         m_host.DestroyWindow();
-        fs::current_path(m_oldDir);
-        fs::remove_all(m_dir);
     }
 
     CBenchView& View() { return *m_pView; }
 
 private:
-    fs::path m_oldDir, m_dir;
+    testsupport::CGameFolder m_folder{"zunt-bench"};
     CWnd m_host;
     std::unique_ptr<CBenchView> m_pView;
 };

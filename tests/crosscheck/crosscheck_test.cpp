@@ -8,6 +8,7 @@
 #include "game/level_file.h"
 #include "game/progress_file.h"
 #include "platform/testing.h"
+#include "support/game_folder.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/replay.h"
@@ -15,13 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -196,24 +193,7 @@ private:
 // Each case plays the boards of one group of consecutive seeds in a temporary
 // folder of its own.
 class CrossCheck : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        m_oldDir = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zunt-crosscheck-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        fs::create_directory(m_dir / "levels");
-        fs::current_path(m_dir);
-    }
-
-    void TearDown() override {
-        fs::current_path(m_oldDir);
-        fs::remove_all(m_dir);
-    }
-
-private:
-    fs::path m_oldDir;
-    fs::path m_dir;
+    testsupport::CGameFolder m_folder{"zunt-crosscheck"};
 };
 
 TEST_P(CrossCheck, ViewAndReplayAgree) {

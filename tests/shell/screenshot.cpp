@@ -12,11 +12,11 @@
 #include "shell/main_frame.h"
 
 #include "platform/testing.h"
+#include "support/game_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 namespace pt = platform::testing;
@@ -37,18 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zunt-screenshot: no levels/level1.lvl here\n");
         return 1;
     }
-    std::string work = (fs::temp_directory_path() / "zunt-screenshot-XXXXXX").string();
-    if (!::mkdtemp(work.data()))
-        return 1;
-    fs::create_directory(fs::path(work) / "levels");
+    testsupport::CGameFolder work("zunt-screenshot");
     for (const fs::directory_entry& entry : fs::directory_iterator(levels))
         if (entry.path().extension() == ".lvl")
-            fs::copy_file(entry.path(), fs::path(work) / "levels" / entry.path().filename());
-    fs::current_path(work);
-    {
-        std::ofstream progress("levels/settings.dat", std::ios::binary);
-        progress << char(nLevel) << char(nLevel) << "\r\n0";
-    }
+            fs::copy_file(entry.path(), work.LevelsPath() / entry.path().filename());
+    work.WriteProgress(testsupport::ProgressBytes(nLevel, nLevel, 0));
 
     pt::InitOffscreen();
     int result = 1;
@@ -65,8 +58,6 @@ int main(int argc, char** argv) {
             pt::ProcessEvents();
         }
     }
-    fs::current_path(levels.parent_path());
-    fs::remove_all(work);
     if (result == 0)
         std::printf("wrote %s\n", out.string().c_str());
     return result;

@@ -2,7 +2,7 @@
 // application object with its start-up, and helpers to drive and watch it.
 #pragma once
 
-#include "game_folder.h"
+#include "test_levels.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 
@@ -68,7 +68,7 @@ protected:
     // the settle cycle it starts.
     void Press(UINT vk);
 
-    CGameFolder m_folder;
+    CGameFolder m_folder{"zunt-shell"};
     std::unique_ptr<CGameApp> m_pApp;
     std::vector<MessageBoxCall> m_boxes;
     int m_nBoxAnswer = IDNO;

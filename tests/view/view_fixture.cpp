@@ -4,11 +4,6 @@
 #include "game/progress_file.h"
 #include "platform/testing.h"
 
-#include <cstdlib>
-#include <fstream>
-
-namespace fs = std::filesystem;
-
 Rows BoardRows(const CBoard& board) {
     Rows rows(BOARD_SIZE, std::string(BOARD_SIZE, ' '));
     for (int c = 0; c < BOARD_SIZE; ++c)
@@ -24,32 +19,12 @@ Rows WallsWith(std::initializer_list<std::pair<int, std::string>> rows) {
     return board;
 }
 
-void ViewTest::SetUp() {
-    m_oldDir = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "zunt-view-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    fs::create_directory(m_dir / "levels");
-    fs::current_path(m_dir);
-}
-
-void ViewTest::TearDown() {
-    m_pView.reset();
-    m_pHost.reset();
-    fs::current_path(m_oldDir);
-    fs::remove_all(m_dir);
-}
-
 void ViewTest::WriteLevel(int level, const Rows& rows, int par) {
-    std::ofstream file(m_dir / "levels" / ("level" + std::to_string(level) + ".lvl"),
-                       std::ios::binary);
-    for (const std::string& row : rows)
-        file << row << '\n';
-    file << par << '\n';
+    m_folder.WriteLevel(level, rows, par, "\n");
 }
 
 void ViewTest::RemoveLevel(int level) {
-    fs::remove(m_dir / "levels" / ("level" + std::to_string(level) + ".lvl"));
+    m_folder.RemoveLevel(level);
 }
 
 void ViewTest::WriteProgress(int level, int maxLevel, int score) {
@@ -57,7 +32,7 @@ void ViewTest::WriteProgress(int level, int maxLevel, int score) {
 }
 
 bool ViewTest::ProgressExists() const {
-    return fs::exists(m_dir / progressfile::kPath);
+    return m_folder.ReadProgress().has_value();
 }
 
 CGameView& ViewTest::Start() {

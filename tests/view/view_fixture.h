@@ -3,11 +3,11 @@
 // the working directory while the test runs.
 #pragma once
 
+#include "support/game_folder.h"
 #include "view/game_view.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +30,6 @@ struct CaseName {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     void WriteLevel(int level, const Rows& rows, int par);
     void RemoveLevel(int level);
     void WriteProgress(int level, int maxLevel, int score);
@@ -57,8 +54,8 @@ protected:
     CGameView& View() { return *m_pView; }
 
 private:
-    std::filesystem::path m_oldDir;
-    std::filesystem::path m_dir;
+    // Declared first, so the view and its host are gone before the folder.
+    testsupport::CGameFolder m_folder{"zunt-view"};
     std::unique_ptr<CWnd> m_pHost;
     std::unique_ptr<CGameView> m_pView;
 };
