@@ -37,6 +37,26 @@ QMenuBar* MenuBarOf(CWnd* pFrame) {
     return qobject_cast<QMenuBar*>(pFrame->m_hWnd->menuBar.data());
 }
 
+// Opens each pop-up of the frame's menu bar in turn, which brings its items up
+// to date as opening it on screen does, and hands each command item to visit
+// with its pop-up's title. Stops at the first item visit accepts; returns
+// whether one was accepted.
+template <class Visit> bool VisitMenuItems(CWnd* pFrame, Visit visit) {
+    QMenuBar* pBar = MenuBarOf(pFrame);
+    if (!pBar)
+        return false;
+    for (QAction* pTop : pBar->actions()) {
+        QMenu* pMenu = pTop->menu();
+        if (!pMenu)
+            continue;
+        emit pMenu->aboutToShow();
+        for (QAction* pItem : pMenu->actions())
+            if (!pItem->isSeparator() && !pItem->menu() && visit(pTop->text(), pItem))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ProcessEvents(int nMilliseconds) {
@@ -105,42 +125,21 @@ res::Image GrabWindow(CWnd* pWnd) {
 
 std::vector<MenuEntry> MenuEntries(CWnd* pFrame) {
     std::vector<MenuEntry> entries;
-    QMenuBar* pBar = MenuBarOf(pFrame);
-    if (!pBar)
-        return entries;
-    for (QAction* pTop : pBar->actions()) {
-        QMenu* pMenu = pTop->menu();
-        if (!pMenu)
-            continue;
-        // What opening the pop-up does: its items are brought up to date.
-        emit pMenu->aboutToShow();
-        for (QAction* pItem : pMenu->actions()) {
-            if (pItem->isSeparator() || pItem->menu())
-                continue;
-            entries.push_back(MenuEntry{pTop->text().toStdString(), pItem->text().toStdString(),
-                                        pItem->data().toUInt(), pItem->isEnabled()});
-        }
-    }
+    VisitMenuItems(pFrame, [&](const QString& popup, QAction* pItem) {
+        entries.push_back(MenuEntry{popup.toStdString(), pItem->text().toStdString(),
+                                    pItem->data().toUInt(), pItem->isEnabled()});
+        return false;
+    });
     return entries;
 }
 
 bool ChooseMenuItem(CWnd* pFrame, UINT nID) {
-    QMenuBar* pBar = MenuBarOf(pFrame);
-    if (!pBar)
-        return false;
-    for (QAction* pTop : pBar->actions()) {
-        QMenu* pMenu = pTop->menu();
-        if (!pMenu)
-            continue;
-        emit pMenu->aboutToShow();
-        for (QAction* pItem : pMenu->actions()) {
-            if (!pItem->menu() && pItem->data().toUInt() == nID && pItem->isEnabled()) {
-                pItem->trigger();
-                return true;
-            }
-        }
-    }
-    return false;
+    return VisitMenuItems(pFrame, [nID](const QString&, QAction* pItem) {
+        if (pItem->data().toUInt() != nID || !pItem->isEnabled())
+            return false;
+        pItem->trigger();
+        return true;
+    });
 }
 
 } // namespace platform::testing

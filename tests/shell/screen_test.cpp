@@ -12,16 +12,6 @@ namespace {
 
 class ScreenTest : public CShellTest {};
 
-int Red(std::uint32_t rgb) {
-    return int((rgb >> 16) & 0xFF);
-}
-int Green(std::uint32_t rgb) {
-    return int((rgb >> 8) & 0xFF);
-}
-int Blue(std::uint32_t rgb) {
-    return int(rgb & 0xFF);
-}
-
 bool IsGreenish(std::uint32_t c) {
     return Green(c) > 100 && Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 40;
 }

@@ -37,18 +37,6 @@ int CPicture::Count(const CRect& rc, const std::function<bool(std::uint32_t)>& t
     return n;
 }
 
-namespace {
-int Red(std::uint32_t rgb) {
-    return int((rgb >> 16) & 0xFF);
-}
-int Green(std::uint32_t rgb) {
-    return int((rgb >> 8) & 0xFF);
-}
-int Blue(std::uint32_t rgb) {
-    return int(rgb & 0xFF);
-}
-} // namespace
-
 bool IsBlack(std::uint32_t rgb) {
     return Red(rgb) + Green(rgb) + Blue(rgb) < 24;
 }

@@ -2,9 +2,9 @@
 // application object with its start-up, and helpers to drive and watch it.
 #pragma once
 
-#include "test_levels.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
+#include "test_levels.h"
 
 #include "platform/resfile/resfile.h"
 
@@ -39,6 +39,17 @@ private:
     int m_dx = 0; // where the client area starts inside the grabbed window
     int m_dy = 0;
 };
+
+// The channels of a 0x00RRGGBB pixel.
+inline int Red(std::uint32_t rgb) {
+    return int((rgb >> 16) & 0xFF);
+}
+inline int Green(std::uint32_t rgb) {
+    return int((rgb >> 8) & 0xFF);
+}
+inline int Blue(std::uint32_t rgb) {
+    return int(rgb & 0xFF);
+}
 
 bool IsBlack(std::uint32_t rgb);
 bool IsWhite(std::uint32_t rgb);
