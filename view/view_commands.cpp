@@ -8,6 +8,18 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// The score saturates at the ends of the int range: a hand-edited progress
+// file can start it there, and one more level must not wrap it round.
+int AddToScore(int nScore, int nDelta) {
+    const long long sum = static_cast<long long>(nScore) + nDelta;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 // A missing file keeps the board on screen and means that the level before
 // it was the last one.
@@ -40,7 +52,7 @@ bool CGameView::ReadLevelFile() {
 void CGameView::AdvanceLevel() {
     if (m_nLevel == m_nMaxLevel) {
         ++m_nMaxLevel;
-        m_nScore += m_nMoves - m_nPar;
+        m_nScore = AddToScore(m_nScore, m_nMoves - m_nPar);
     }
     ++m_nLevel;
     m_nLastDirection = 0;

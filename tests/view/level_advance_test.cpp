@@ -5,6 +5,8 @@
 #include "platform/testing.h"
 #include "res/resource.h"
 
+#include <climits>
+
 namespace {
 
 // One press to the left brings a to a and clears the inner area.
@@ -30,6 +32,9 @@ const AdvanceCase kAdvanceCases[] = {
     {"ParBelowMovesRaisesTheScore", 1, 1, 10, 0, 2, 2, 2, 11, false},
     {"LowerLevelScoresNothing", 1, 3, 10, 5, 3, 2, 3, 10, false},
     {"LastLevelIsWon", 2, 2, 10, 5, 2, 2, 2, 6, true},
+    // A progress file may start the score at either end of the int range.
+    {"ScoreStopsAtTheTop", 1, 1, INT_MAX, 0, 2, 2, 2, INT_MAX, false},
+    {"ScoreStopsAtTheBottom", 1, 1, INT_MIN, 5, 2, 2, 2, INT_MIN, false},
 };
 
 class LevelAdvance : public ViewTest, public ::testing::WithParamInterface<AdvanceCase> {};
