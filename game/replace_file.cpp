@@ -53,19 +53,61 @@ bool WriteAll(std::FILE* pFile, const std::string& bytes) {
     return flushed && closed;
 }
 
+// The file that a write through path would change: the end of any chain of
+// links, so that a link stays a link and its target gets the new bytes.
+std::string ResolveLinks(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+bool MayWrite(const std::string& path) {
+#ifdef _WIN32
+    return _access(path.c_str(), 2) == 0;
+#else
+    return access(path.c_str(), W_OK) == 0;
+#endif
+}
+
+// Writing straight into the file, as opening it for writing would: the way
+// left when no new file can be made beside it.
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
+    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    return pFile != nullptr && WriteAll(pFile, bytes);
+}
+
+// The new file takes the old one's permissions along with its name. When
+// that fails the new file keeps the default ones; its content is still right.
+void KeepPermissions(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    const std::filesystem::file_status old = std::filesystem::status(from, ec);
+    if (!ec)
+        std::filesystem::permissions(to, old.permissions(), ec);
+}
+
 } // namespace
 
 bool Replace(const std::string& path, const std::string& bytes) {
-    std::string tempPath;
-    std::FILE* pFile = CreateTemp(path, tempPath);
-    if (pFile == nullptr)
+    const std::string target = ResolveLinks(path);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(target, ec);
+    // A file this process may not write keeps what it holds, as it would
+    // when opened for writing.
+    if (exists && !MayWrite(target))
         return false;
+    std::string tempPath;
+    std::FILE* pFile = CreateTemp(target, tempPath);
+    if (pFile == nullptr)
+        return exists && WriteInPlace(target, bytes);
     if (!WriteAll(pFile, bytes)) {
         std::remove(tempPath.c_str());
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(tempPath, path, ec);
+    if (exists)
+        KeepPermissions(target, tempPath);
+    std::filesystem::rename(tempPath, target, ec);
     if (ec) {
         std::remove(tempPath.c_str());
         return false;

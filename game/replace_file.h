@@ -7,9 +7,13 @@ namespace replacefile {
 
 // Writes bytes to a new file beside path, under a name no other writer
 // uses, and renames it over path only once every byte is written, flushed
-// to the disk and the file closed. On any failure the new file is removed
-// and path keeps what it held. False when path was not replaced (a missing
-// folder, a full disk, a failing write).
+// to the disk and the file closed; the new file keeps the old one's
+// permissions, and a link is followed to the file it names. On any failure
+// the new file is removed and path keeps what it held. An existing file this
+// process may not write is left alone. When no new file can be made beside
+// it (a folder that may not be written), an existing file is written in
+// place. False when path was not written (a missing folder, a file that may
+// not be written, a full disk, a failing write).
 bool Replace(const std::string& path, const std::string& bytes);
 
 } // namespace replacefile

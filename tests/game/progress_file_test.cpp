@@ -215,6 +215,87 @@ TEST(ProgressFile, WritersAtOnceLeaveOneWholeFile) {
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"settings.dat"});
 }
 
+TEST(ProgressFile, SavingKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    CTempFolder folder;
+    const std::string path = folder / "settings.dat";
+    progressfile::Write(path, 1, 1, 0);
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, mode);
+    progressfile::Write(path, 3, 5, 7);
+    EXPECT_EQ(ReadBytes(path), Bytes({3, 5, 13, 10, 55}));
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+}
+
+TEST(ProgressFile, SavingThroughALinkWritesTheFileItNames) {
+    namespace fs = std::filesystem;
+    CTempFolder folder;
+    WriteBytes(folder / "kept.dat", "old");
+    fs::create_symlink("kept.dat", folder / "settings.dat");
+    progressfile::Write(folder / "settings.dat", 3, 5, 7);
+    EXPECT_TRUE(fs::is_symlink(folder / "settings.dat"));
+    EXPECT_EQ(ReadBytes(folder / "kept.dat"), Bytes({3, 5, 13, 10, 55}));
+}
+
+// Runs one save in a child process that holds no superuser rights, so that
+// file and folder permissions apply to it whoever runs the test.
+void WriteAsAnOrdinaryUser(const std::string& path, int level, int maxLevel, int score) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        progressfile::Write(path, level, maxLevel, score);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop rights";
+}
+
+struct AccessCase {
+    const char* name;
+    std::filesystem::perms fileMode, folderMode;
+    bool wantWritten;
+};
+
+void PrintTo(const AccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProgressAccess : public ::testing::TestWithParam<AccessCase> {};
+
+// As when the file is opened for writing: a file that may not be written
+// keeps its bytes, and one that may is written even in a folder that may not
+// be, where no new file can be made beside it.
+TEST_P(ProgressAccess, TheFilesOwnPermissionDecides) {
+    namespace fs = std::filesystem;
+    const AccessCase& c = GetParam();
+    CTempFolder folder;
+    const std::string path = folder / "settings.dat";
+    progressfile::Write(path, 1, 1, 0);
+    fs::permissions(path, c.fileMode);
+    fs::permissions(folder.Path(), c.folderMode);
+
+    WriteAsAnOrdinaryUser(path, 3, 5, 7);
+
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(path),
+              c.wantWritten ? Bytes({3, 5, 13, 10, 55}) : Bytes({1, 1, 13, 10, 48}));
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"settings.dat"});
+}
+
+constexpr std::filesystem::perms kAll = std::filesystem::perms::all;
+constexpr std::filesystem::perms kNoWrite =
+    kAll & ~(std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+             std::filesystem::perms::others_write);
+
+INSTANTIATE_TEST_SUITE_P(ProgressFile, ProgressAccess,
+                         ::testing::Values(AccessCase{"ReadOnlyFile", kNoWrite, kAll, false},
+                                           AccessCase{"ReadOnlyFolder", kAll, kNoWrite, true}),
+                         [](const auto& one) { return std::string(one.param.name); });
+
 #endif
 
 TEST(ProgressFile, AFolderInTheFilesPlaceStaysAndNoTempIsLeft) {
