@@ -77,13 +77,18 @@ QWidget* MakeStatic(const res::DialogItem& item, QWidget* pParent) {
     return pLabel;
 }
 
+// Room kept free for the frame on each side of a button's text.
+int ButtonMargin(const QPushButton* pButton) {
+    return pButton->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+}
+
 QWidget* MakeButton(const res::DialogItem& item, QWidget* pParent, WndHandle* pDialog,
                     const QRect& rect) {
     auto* pButton = new QPushButton(pParent);
     QString text = QString::fromUtf8(item.text.c_str());
     if (item.style & BS_MULTILINE) {
-        const int nMargin = pButton->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
-        text = WrapText(text, QFontMetrics(pParent->font()), rect.width() - 2 * nMargin);
+        text =
+            WrapText(text, QFontMetrics(pParent->font()), rect.width() - 2 * ButtonMargin(pButton));
     }
     pButton->setText(text);
     pButton->setAutoDefault(true);
@@ -161,6 +166,18 @@ void CreateDialogControls(WndHandle* pDialog, const res::DialogTemplate& tmpl,
 } // namespace platform::qt
 
 namespace platform::testing {
+namespace {
+
+// Whether text, laid out as the control lays it out, stays inside its size
+// less nMargin on the left and right.
+bool TextFits(const QString& text, const QFont& font, const QSize& size, int nMargin, int flags) {
+    const int nWidth = size.width() - 2 * nMargin;
+    const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, nWidth, 1 << 16),
+                                                       flags | Qt::AlignLeft | Qt::AlignTop, text);
+    return need.width() <= nWidth && need.height() <= size.height();
+}
+
+} // namespace
 
 std::vector<DialogControl> DialogControls(const CWnd* pDialog) {
     std::vector<DialogControl> controls;
@@ -181,10 +198,13 @@ std::vector<DialogControl> DialogControls(const CWnd* pDialog) {
             c.windowClass = "BUTTON";
             c.shownText = pButton->text().toStdString();
             c.bDefault = pButton->isDefault();
+            c.bTextFits = TextFits(pButton->text(), pButton->font(), w->size(),
+                                   qt::ButtonMargin(pButton), Qt::TextShowMnemonic);
         } else if (auto* pLabel = qobject_cast<const QLabel*>(w)) {
             c.windowClass = "STATIC";
             c.shownText = pLabel->text().toStdString();
             c.bHasPicture = !pLabel->pixmap().isNull();
+            c.bTextFits = TextFits(pLabel->text(), pLabel->font(), w->size(), 0, Qt::TextWordWrap);
         }
         controls.push_back(c);
     }

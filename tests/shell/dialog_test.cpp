@@ -1,6 +1,7 @@
 // The About and Quickhelp boxes: their controls where the templates put them,
 // every way of closing them, the focus afterwards, and the game going on
 // behind them.
+#include "png_writer.h"
 #include "shell_fixture.h"
 
 #include "platform/testing.h"
@@ -145,6 +146,7 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplatesPutThem) {
             EXPECT_EQ(shown[i].bDefault, want.bDefault);
             EXPECT_EQ(shown[i].bHasPicture, want.bPicture);
             EXPECT_TRUE(shown[i].bVisible);
+            EXPECT_TRUE(shown[i].bTextFits) << "cut off: " << shown[i].shownText;
         }
         EXPECT_TRUE(CommonBaseUnits(shown, dialog.controls).has_value())
             << "the controls do not share one dialog-unit conversion:" << Rects(shown);

@@ -70,6 +70,9 @@ struct DialogControl {
     bool bDefault = false;
     bool bHasPicture = false;
     bool bVisible = false;
+    // The shown text needs no more room than the control has: no line wider
+    // and no more lines than its height holds.
+    bool bTextFits = true;
 };
 std::vector<DialogControl> DialogControls(const CWnd* pDialog);
 
