@@ -33,9 +33,13 @@ CGameView::CGameView()
 }
 
 // OnDestroy normally releases the tiles; a view whose window was never
-// created (or never destroyed) must not leak them.
+// created (or never destroyed) must not leak them. The surface goes context
+// first: members would go the other way round, and a bitmap still selected
+// into its context cannot be deleted.
 CGameView::~CGameView() {
     m_board.DeleteTiles();
+    m_dcMem.DeleteDC();
+    m_bmpMem.DeleteObject();
 }
 
 void CGameView::LoadButtonImages() {
