@@ -2,6 +2,8 @@
 // hit rectangles and the highlights.
 #include "view_fixture.h"
 
+#include "platform/testing.h"
+
 namespace {
 
 // A green block that can travel in every direction.
@@ -177,6 +179,21 @@ TEST_F(ViewTest, ClickOnAButtonIsThePressOfItsKey) {
         Settle();
         Release();
     }
+}
+
+// The view's class takes double clicks, so the second press of one arrives as
+// a double-click message, which the view leaves alone: a double click is one
+// move, where two clicks before the first tick are two.
+TEST_F(ViewTest, ADoubleClickOnAnArrowIsOneMove) {
+    WriteLevel(1, kOpenLevel, 3);
+    Start();
+    platform::testing::SendClick(&View(), 400, 170, /*doubleClick=*/true);
+    EXPECT_EQ(View().m_nMoves, 1);
+    Settle();
+
+    platform::testing::SendClick(&View(), 400, 240);
+    platform::testing::SendClick(&View(), 400, 240);
+    EXPECT_EQ(View().m_nMoves, 3);
 }
 
 TEST_F(ViewTest, ArrowHighlightLastsUntilTheReleaseOrTheRestStep) {
