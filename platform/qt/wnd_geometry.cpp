@@ -1,5 +1,6 @@
 // CWnd: place, size, visibility, repaint requests, focus, text and state.
 #include "platform/qt/wnd_handle.h"
+#include "platform/testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +47,7 @@ void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
     if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
         return;
     // A request only: the paint comes later from the event loop.
+    ++m_hWnd->nRepaintRequests;
     if (lpRect)
         m_hWnd->client->update(FromRect(*lpRect));
     else
@@ -215,3 +217,11 @@ int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
 int CWnd::GetWindowTextLength() const {
     return pq::IsLive(m_hWnd) ? int(m_hWnd->text.size()) : 0;
 }
+
+namespace platform::testing {
+
+int RepaintRequests(const CWnd* pWnd) {
+    return pWnd && pq::IsLive(pWnd->m_hWnd) ? pWnd->m_hWnd->nRepaintRequests : 0;
+}
+
+} // namespace platform::testing

@@ -54,6 +54,10 @@ struct WndHandle {
     UINT nLastSizeType = 0;
     QSize lastSize;
 
+    // InvalidateRect calls so far, for tests: a request leaves no other trace
+    // until the event loop paints.
+    int nRepaintRequests = 0;
+
     bool bDestroying = false;
     // Set once WM_CREATE succeeded; a window whose creation failed has its
     // PostNcDestroy deferred, so that the caller's object stays valid until

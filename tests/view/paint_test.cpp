@@ -215,4 +215,66 @@ TEST_F(PaintTest, TheWindowShowsTheSurface) {
     EXPECT_EQ(DiffersFromBitmap(385, 155, IDB_UP_PRESSED), 0);
 }
 
+// What asks for a repaint: every settle tick, the button release, a level
+// loaded, and Restart even when the load fails; a level that fails to load
+// asks for none. Without a request the screen would keep the old picture.
+enum class RepaintAct { Tick, Release, Restart, RestartOnVanishedFile, Previous, NextOntoVanished };
+
+struct RepaintCase {
+    const char* name;
+    RepaintAct act;
+    int requests;
+};
+
+const RepaintCase kRepaintCases[] = {
+    {"Tick", RepaintAct::Tick, 1},
+    {"Release", RepaintAct::Release, 1},
+    {"RestartLoadsAndRepaints", RepaintAct::Restart, 2},
+    {"RestartOnVanishedFile", RepaintAct::RestartOnVanishedFile, 1},
+    {"PreviousLoads", RepaintAct::Previous, 1},
+    {"NextOntoVanishedFile", RepaintAct::NextOntoVanished, 0},
+};
+
+class RepaintRequests : public PaintTest, public ::testing::WithParamInterface<RepaintCase> {
+protected:
+    int Requests() { return platform::testing::RepaintRequests(&View()); }
+};
+
+TEST_P(RepaintRequests, FollowWhatChangesOnScreen) {
+    const RepaintCase& c = GetParam();
+    for (int level = 1; level <= 3; ++level)
+        WriteLevel(level, kTileLevel, 3);
+    WriteProgress(2, 3, 0);
+    StartShown();
+    if (c.act == RepaintAct::Tick)
+        Key(VK_RIGHT);
+    if (c.act == RepaintAct::RestartOnVanishedFile)
+        RemoveLevel(2);
+    if (c.act == RepaintAct::NextOntoVanished)
+        RemoveLevel(3);
+
+    const int before = Requests();
+    switch (c.act) {
+    case RepaintAct::Tick:
+        Tick();
+        break;
+    case RepaintAct::Release:
+        Release();
+        break;
+    case RepaintAct::Restart:
+    case RepaintAct::RestartOnVanishedFile:
+        Command(ID_GAME_RESTART);
+        break;
+    case RepaintAct::Previous:
+        Command(ID_LEVEL_PREVIOUS);
+        break;
+    case RepaintAct::NextOntoVanished:
+        Command(ID_LEVEL_NEXT);
+        break;
+    }
+    EXPECT_EQ(Requests() - before, c.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(View, RepaintRequests, ::testing::ValuesIn(kRepaintCases), CaseName());
+
 } // namespace

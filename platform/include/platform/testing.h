@@ -21,6 +21,9 @@ void SetOleInitFails(bool fails);
 // Whether timer nIDEvent of the window runs, and its interval in milliseconds.
 bool IsTimerRunning(const CWnd* pWnd, UINT_PTR nIDEvent);
 UINT TimerInterval(const CWnd* pWnd, UINT_PTR nIDEvent);
+// How many repaints of the window have been requested (InvalidateRect) since
+// it was created.
+int RepaintRequests(const CWnd* pWnd);
 
 // Windows are built from these resources instead of the program's own; null
 // goes back to the program's. The object must outlive its use.
