@@ -215,6 +215,64 @@ TEST_F(PaintTest, TheWindowShowsTheSurface) {
     EXPECT_EQ(DiffersFromBitmap(385, 155, IDB_UP_PRESSED), 0);
 }
 
+struct ShownText {
+    int x, y;
+    int nPointSize; // in tenths of a point
+    const char* text;
+};
+
+// The texts against the same texts drawn alone on a surface of their own,
+// with the face and sizes they are meant to have: a wrong wording, place or
+// size shows as differing pixels. The area right of the board and above the
+// buttons holds the texts and nothing else.
+TEST_F(PaintTest, TextsShowTheGameAtTheirPlacesAndSizes) {
+    WriteLevel(1, kTileLevel, 3);
+    StartShown(false);
+    View().m_nLevel = 0;
+    View().m_nPar = -3;
+    View().m_nMoves = 12;
+    View().m_nScore = -25;
+    View().m_bWon = true;
+    Paint();
+
+    const ShownText kTexts[] = {
+        {375, 30, 140, "Level 0"},
+        {375, 52, 100, "(Par -3)"},
+        {375, 80, 100, "Moves: 12"},
+        {375, 100, 100, "Score: -25"},
+        {330, 120, 90, "Congratulations! You won!"},
+    };
+    CRect rcClient;
+    View().GetClientRect(&rcClient);
+    const CRect rcTexts(TILE_SIZE * BOARD_SIZE, 0, rcClient.right, View().m_rcUp.top);
+    CDC dc;
+    dc.CreateCompatibleDC(&View().m_dcMem);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&View().m_dcMem, rcTexts.right, rcTexts.bottom);
+    CBitmap* pOldBitmap = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(rcTexts, kBlack);
+    dc.SetBkColor(kBlack);
+    dc.SetTextColor(RGB(255, 255, 255));
+    for (const ShownText& t : kTexts) {
+        CFont font;
+        font.CreatePointFont(t.nPointSize, "SansSerif", &dc);
+        CFont* pOldFont = dc.SelectObject(&font);
+        dc.TextOut(t.x, t.y, std::string(t.text));
+        dc.SelectObject(pOldFont);
+    }
+
+    int differing = 0;
+    int white = 0;
+    for (int y = rcTexts.top; y < rcTexts.bottom; ++y)
+        for (int x = rcTexts.left; x < rcTexts.right; ++x) {
+            differing += Pixel(x, y) != dc.GetPixel(x, y);
+            white += dc.GetPixel(x, y) == RGB(255, 255, 255);
+        }
+    EXPECT_GT(white, 100) << "the texts drawn for comparison";
+    EXPECT_EQ(differing, 0);
+    dc.SelectObject(pOldBitmap);
+}
+
 // What asks for a repaint: every settle tick, the button release, a level
 // loaded, and Restart even when the load fails; a level that fails to load
 // asks for none. Without a request the screen would keep the old picture.
