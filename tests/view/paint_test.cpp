@@ -12,7 +12,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 128, 255);
 constexpr COLORREF kPink = RGB(255, 0, 128);
 
-const Rows kTileLevel = WallsWith({{1, "9aa9999999"}, {3, "90c0000009"}, {5, "9b99999999"}});
+const Rows kTileLevel = WallsWith({{1, "9aa9999999"}, {3, "90c00000x9"}, {5, "9b99999999"}});
 
 class PaintTest : public ViewTest {
 protected:
@@ -106,6 +106,7 @@ TEST_F(PaintTest, TilesAreDrawnWhereTheirPixelPositionSays) {
     StartShown();
     EXPECT_EQ(DiffersFromBitmap(2 * TILE_SIZE, 3 * TILE_SIZE, IDB_TILE_BLUE), 0);
     EXPECT_EQ(DiffersFromBitmap(1 * TILE_SIZE, 5 * TILE_SIZE, IDB_TILE_PINK), 0);
+    EXPECT_EQ(DiffersFromBitmap(8 * TILE_SIZE, 3 * TILE_SIZE, IDB_TILE_STONE), 0);
     EXPECT_EQ(DiffersFromBitmap(0, 0, IDB_TILE_WALL), 0);
     EXPECT_EQ(CountNotBlack(CRect(32, 96, 64, 128)), 0) << "an empty tile is not drawn";
 
