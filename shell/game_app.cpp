@@ -19,7 +19,6 @@ constexpr int FRAME_HEIGHT = 371;
 BEGIN_MESSAGE_MAP(CGameApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, &CGameApp::OnAppAbout)
 ON_COMMAND(ID_HELP_QUICKHELP, &CGameApp::OnHelpQuickhelp)
-ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CGameApp::CGameApp() : CWinApp(nullptr) {}
