@@ -42,11 +42,12 @@ TEST_F(TimerTest, TicksArriveAsTimerMessagesUntilKilled) {
 }
 
 TEST_F(TimerTest, SettingARunningTimerAgainRestartsItsInterval) {
-    m_pView->SetTimer(1, 40);
-    // Restarted every 20 ms, a 40 ms timer never comes due.
-    for (int i = 0; i < 5; ++i) {
+    m_pView->SetTimer(1, 150);
+    // Restarted every 20 ms for twice its interval, a 150 ms timer never
+    // comes due; the margin absorbs a loaded machine's late loop passes.
+    for (int i = 0; i < 15; ++i) {
         pt::ProcessEvents(20);
-        m_pView->SetTimer(1, 40);
+        m_pView->SetTimer(1, 150);
     }
     EXPECT_EQ(m_pView->Count(WM_TIMER), 0);
     m_pView->SetTimer(1, 5);
@@ -55,13 +56,17 @@ TEST_F(TimerTest, SettingARunningTimerAgainRestartsItsInterval) {
     EXPECT_GE(m_pView->Count(WM_TIMER), 1);
 }
 
+// Thirty intervals pass while the loop is busy; queued ticks would all arrive
+// at once. One pass of the loop may take a few milliseconds on a loaded
+// machine, so a tick or two beyond the overdue one are allowed.
 TEST_F(TimerTest, TicksDoNotQueueUpWhileTheLoopIsBusy) {
-    m_pView->SetTimer(1, 2);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    m_pView->SetTimer(1, 5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
     while (std::chrono::steady_clock::now() < until) {
     }
     pt::ProcessEvents(0);
-    EXPECT_LE(m_pView->Count(WM_TIMER), 2);
+    EXPECT_GE(m_pView->Count(WM_TIMER), 1);
+    EXPECT_LE(m_pView->Count(WM_TIMER), 3);
 }
 
 TEST_F(TimerTest, TimersOfOneWindowAreKeptApartByIdAndStopWithTheWindow) {
