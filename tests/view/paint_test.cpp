@@ -285,6 +285,10 @@ struct RepaintCase {
     int requests;
 };
 
+void PrintTo(const RepaintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RepaintCase kRepaintCases[] = {
     {"Tick", RepaintAct::Tick, 1},
     {"Release", RepaintAct::Release, 1},
