@@ -7,19 +7,10 @@ namespace pt = platform::testing;
 
 namespace {
 
-class DialogTest : public WndTest {
+// The application object exists before the frame is made, so the frame
+// becomes its main window.
+class DialogTest : public FrameWndTest {
 protected:
-    void SetUp() override {
-        WndTest::SetUp();
-        m_pFrame = MakeFrame();
-        m_app.m_pMainWnd = m_pFrame;
-        pt::ProcessEvents(10);
-    }
-    void TearDown() override {
-        if (m_pFrame->m_hWnd)
-            m_pFrame->DestroyWindow();
-        WndTest::TearDown();
-    }
     // Runs the dialog; the action runs inside its modal loop.
     int Run(UINT nID, const std::function<void(CDialog*)>& action) {
         pt::SetDialogHook(action);
@@ -27,7 +18,6 @@ protected:
         return dlg.DoModal();
     }
     CTestApp m_app;
-    CTestFrame* m_pFrame = nullptr;
 };
 
 CRect Centre(const CRect& r) {

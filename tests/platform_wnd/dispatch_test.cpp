@@ -7,24 +7,7 @@ namespace pt = platform::testing;
 
 namespace {
 
-class DispatchTest : public WndTest {
-protected:
-    void SetUp() override {
-        WndTest::SetUp();
-        m_pFrame = MakeFrame();
-        pt::ProcessEvents(10);
-        m_pView = &m_pFrame->m_wndView;
-        m_pView->m_log.clear();
-        m_pView->m_defaults.clear();
-    }
-    void TearDown() override {
-        if (m_pFrame->m_hWnd)
-            m_pFrame->DestroyWindow();
-        WndTest::TearDown();
-    }
-    CTestFrame* m_pFrame = nullptr;
-    CTestWnd* m_pView = nullptr;
-};
+class DispatchTest : public FrameWndTest {};
 
 UINT KeyOf(const Msg& m) {
     return UINT(m.wParam);

@@ -8,21 +8,7 @@ using namespace wnd_test;
 namespace pt = platform::testing;
 
 namespace {
-class TimerTest : public WndTest {
-protected:
-    void SetUp() override {
-        WndTest::SetUp();
-        m_pFrame = MakeFrame();
-        m_pView = &m_pFrame->m_wndView;
-    }
-    void TearDown() override {
-        if (m_pFrame->m_hWnd)
-            m_pFrame->DestroyWindow();
-        WndTest::TearDown();
-    }
-    CTestFrame* m_pFrame = nullptr;
-    CTestWnd* m_pView = nullptr;
-};
+class TimerTest : public FrameWndTest {};
 } // namespace
 
 TEST_F(TimerTest, TicksArriveAsTimerMessagesUntilKilled) {

@@ -213,4 +213,19 @@ void WndTest::TearDown() {
     platform::testing::ProcessEvents();
 }
 
+void FrameWndTest::SetUp() {
+    WndTest::SetUp();
+    m_pFrame = MakeFrame();
+    platform::testing::ProcessEvents(10);
+    m_pView = &m_pFrame->m_wndView;
+    m_pView->m_log.clear();
+    m_pView->m_defaults.clear();
+}
+
+void FrameWndTest::TearDown() {
+    if (m_pFrame->m_hWnd)
+        m_pFrame->DestroyWindow();
+    WndTest::TearDown();
+}
+
 } // namespace wnd_test

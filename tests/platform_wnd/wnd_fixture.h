@@ -111,4 +111,14 @@ protected:
     void TearDown() override;
 };
 
+// A test with a frame made as the program makes it, shown, and its view with
+// an empty log. The frame is destroyed afterwards unless the test did so.
+class FrameWndTest : public WndTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    CTestFrame* m_pFrame = nullptr;
+    CTestWnd* m_pView = nullptr;
+};
+
 } // namespace wnd_test
