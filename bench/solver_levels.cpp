@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/level_file.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/search.h"
 
@@ -30,8 +31,7 @@ void SolveLevel(benchmark::State& state, const levelkit::CPosition& start) {
 
 int main(int argc, char** argv) {
     for (int n = 1;; ++n) {
-        const std::string path =
-            std::string(ZUNT_LEVELS_DIR) + "/level" + std::to_string(n) + ".lvl";
+        const std::string path = std::string(ZUNT_LEVELS_DIR) + "/" + levelfile::FileName(n);
         levelkit::CPosition start;
         int par = 0;
         if (!levelkit::LoadLevelPosition(path, start, par))

@@ -39,8 +39,12 @@ std::string ReadLimitedLine(std::istream& text, int limit) {
 
 } // namespace
 
+std::string FileName(int level) {
+    return "level" + std::to_string(level) + ".lvl";
+}
+
 std::string PathFor(int level) {
-    return "levels/level" + std::to_string(level) + ".lvl";
+    return "levels/" + FileName(level);
 }
 
 int KindOfCode(char code) {

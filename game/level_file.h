@@ -24,6 +24,8 @@
 
 namespace levelfile {
 
+// "level%d.lvl": the name of a level's file in a levels folder.
+std::string FileName(int level);
 // "levels/level%d.lvl", relative to the working folder.
 std::string PathFor(int level);
 

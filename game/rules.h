@@ -62,7 +62,6 @@ template <class Grid> int Slide(Grid& grid, Direction dir, bool& changed) {
     int passes = 0;
     changed = true;
     while (changed) {
-        changed = false;
         changed = SlidePass(grid, dir);
         ++passes;
     }

@@ -1,7 +1,6 @@
 // The About and Quickhelp boxes: their controls where the templates put them,
 // every way of closing them, the focus afterwards, and the game going on
 // behind them.
-#include "png_writer.h"
 #include "shell_fixture.h"
 
 #include "platform/testing.h"

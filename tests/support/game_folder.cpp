@@ -1,5 +1,7 @@
 #include "game_folder.h"
 
+#include "game/level_file.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,7 +27,7 @@ CGameFolder::~CGameFolder() {
 }
 
 fs::path CGameFolder::LevelPath(int n) const {
-    return LevelsPath() / ("level" + std::to_string(n) + ".lvl");
+    return LevelsPath() / levelfile::FileName(n);
 }
 
 void CGameFolder::RemoveLevel(int n) const {

@@ -123,7 +123,6 @@ TEST_F(WonState, PreviousLoadsTheLevelBeforeAndEndsIt) {
 TEST_F(WonState, ResetGameStartsOver) {
     platform::testing::SetMessageBoxHandler([](const char*, const char*, UINT) { return IDYES; });
     Command(ID_GAME_RESET);
-    platform::testing::SetMessageBoxHandler(nullptr);
     EXPECT_FALSE(View().m_bWon);
     EXPECT_EQ(View().m_nLevel, 1);
     EXPECT_EQ(View().m_nMaxLevel, 1);

@@ -111,11 +111,6 @@ protected:
         Key(VK_LEFT);
         Settle();
     }
-    void TearDown() override {
-        platform::testing::SetMessageBoxHandler(nullptr);
-        ViewTest::TearDown();
-    }
-
     void AnswerWith(int answer) {
         platform::testing::SetMessageBoxHandler(
             [this, answer](const char* text, const char* caption, UINT type) {

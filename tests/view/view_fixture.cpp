@@ -35,6 +35,10 @@ bool ViewTest::ProgressExists() const {
     return m_folder.ReadProgress().has_value();
 }
 
+void ViewTest::TearDown() {
+    platform::testing::SetMessageBoxHandler(nullptr);
+}
+
 CGameView& ViewTest::Start() {
     m_pHost = std::make_unique<CWnd>();
     m_pHost->Create(nullptr, "host", WS_OVERLAPPED, CRect(0, 0, 495, 371), nullptr, 0);

@@ -30,6 +30,9 @@ struct CaseName {
 
 class ViewTest : public ::testing::Test {
 protected:
+    // No message-box answer set by a test outlives it.
+    void TearDown() override;
+
     void WriteLevel(int level, const Rows& rows, int par);
     void RemoveLevel(int level);
     void WriteProgress(int level, int maxLevel, int score);

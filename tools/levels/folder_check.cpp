@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "game/level_file.h"
 #include "tools/levels/level_format.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/search.h"
@@ -98,7 +99,7 @@ bool CheckLevelFolder(const std::string& folder, std::size_t budget, std::ostrea
             << ": missing; the game has no level to play\n";
         ok = false;
     } else if (levels.size() != std::size_t(gap - 1)) {
-        out << (fs::path(folder) / ("level" + std::to_string(gap) + ".lvl")).generic_string()
+        out << (fs::path(folder) / levelfile::FileName(gap)).generic_string()
             << ": missing; the game ends after level " << gap - 1 << '\n';
         ok = false;
     }

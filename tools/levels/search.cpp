@@ -25,7 +25,7 @@ public:
         Add(start, NO_PARENT, 0);
     }
 
-    // Plays every move from position `index`. `onMove(dir, cleared, next)`
+    // Plays every move from position `index`. `onMove(dir, next)`
     // sees each result; `next` is the number of the resulting position or
     // SUCC_CLEARED. Returns false when the budget was exceeded.
     template <class OnMove> bool Expand(std::uint32_t index, OnMove onMove) {
