@@ -198,15 +198,25 @@ TEST_F(DispatchTest, ActivatingTheFrameGivesTheViewTheFocus) {
     EXPECT_EQ(CWnd::GetFocus(), m_pView);
 }
 
+// The frame hears of both changes; its pane is not laid out while minimised.
 TEST_F(DispatchTest, MinimiseReportsAZeroSizeAndRestoreTheFullSizeAgain) {
     CRect rcBefore;
     m_pView->GetClientRect(&rcBefore);
+    CRect rcFrameClient;
+    m_pFrame->GetClientRect(&rcFrameClient);
     m_pFrame->m_wndView.m_log.clear();
     CTestWnd& view = m_pFrame->m_wndView;
+    m_pFrame->m_sizes.clear();
     m_pFrame->ShowWindow(SW_MINIMIZE);
     pt::ProcessEvents(10);
+    ASSERT_FALSE(m_pFrame->m_sizes.empty());
+    EXPECT_EQ(m_pFrame->m_sizes.back().wParam, WPARAM(SIZE_MINIMIZED));
+    EXPECT_EQ(m_pFrame->m_sizes.back().lParam, MAKELPARAM(0, 0));
     m_pFrame->ShowWindow(SW_RESTORE);
     pt::ProcessEvents(10);
+    EXPECT_EQ(m_pFrame->m_sizes.back().wParam, WPARAM(SIZE_RESTORED));
+    EXPECT_EQ(m_pFrame->m_sizes.back().lParam,
+              MAKELPARAM(WORD(rcFrameClient.Width()), WORD(rcFrameClient.Height())));
     CRect rcAfter;
     view.GetClientRect(&rcAfter);
     EXPECT_EQ(rcAfter, rcBefore);

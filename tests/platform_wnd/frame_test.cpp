@@ -55,11 +55,14 @@ TEST_F(FrameTest, TitleAndMenuComeFromTheResources) {
 TEST_F(FrameTest, AnItemWithoutAnApplicationIsGreyedAndAHandlerAnywhereEnablesIt) {
     // Without an application object the application's command has no handler.
     m_pFrame = MakeFrame();
+    int nFound = 0;
     for (const pt::MenuEntry& e : pt::MenuEntries(m_pFrame)) {
         if (e.nID == ID_TEST_APP_CMD || e.nID == ID_APP_EXIT) {
+            ++nFound;
             EXPECT_FALSE(e.bEnabled) << e.text;
         }
     }
+    EXPECT_EQ(nFound, 2);
 }
 
 TEST_F(FrameTest, CommandsGoToTheViewFirstThenTheFrameThenTheApplication) {

@@ -122,6 +122,7 @@ BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETFOCUS()
+ON_WM_SIZE()
 ON_COMMAND(ID_TEST_FRAME_CMD, &CTestFrame::OnFrameCommand)
 ON_COMMAND(ID_TEST_VIEW_CMD, &CTestFrame::OnViewCommandInFrame)
 END_MESSAGE_MAP()
@@ -153,6 +154,11 @@ int CTestFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
 void CTestFrame::OnDestroy() {
     TheTrace().destroyed.push_back("frame");
     CFrameWnd::OnDestroy();
+}
+
+void CTestFrame::OnSize(UINT nType, int cx, int cy) {
+    m_sizes.push_back({WM_SIZE, nType, MAKELPARAM(WORD(cx), WORD(cy))});
+    CFrameWnd::OnSize(nType, cx, cy);
 }
 
 void CTestFrame::OnSetFocus(CWnd* /*pOldWnd*/) {

@@ -77,11 +77,13 @@ public:
 
     CTestWnd m_wndView;
     bool m_bViewFirst = true;
+    std::vector<Msg> m_sizes; // the frame's own WM_SIZE messages
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     void OnDestroy();
     void OnSetFocus(CWnd* pOldWnd);
+    void OnSize(UINT nType, int cx, int cy);
     void OnFrameCommand();
     void OnViewCommandInFrame();
 

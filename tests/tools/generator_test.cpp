@@ -34,7 +34,9 @@ TEST(Generator, SameSeedSameLevelsOtherSeedOtherLevels) {
 TEST(Generator, KeepsOnlyLosableLevelsOfTheWantedLength) {
     levelkit::GenerateOptions options = SmallRun();
     options.nClimbSteps = 20;
-    for (const auto& candidate : levelkit::Generate(5, options)) {
+    const auto kept = levelkit::Generate(5, options);
+    ASSERT_FALSE(kept.empty());
+    for (const auto& candidate : kept) {
         // Judge the kept board afresh, not by the figures it came with.
         const levelkit::LevelAnalysis fresh = levelkit::Analyse(candidate.position);
         ASSERT_EQ(fresh.outcome, levelkit::SearchOutcome::Solved);

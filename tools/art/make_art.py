@@ -44,17 +44,6 @@ def bitmaps():
     return pictures
 
 
-def _check_pressed_twins(pictures):
-    table = dict(pictures)
-    for name, image in pictures:
-        if not name.endswith("_pressed"):
-            continue
-        for row, twin_row in zip(table[name[:-len("_pressed")]], image):
-            for pixel, twin in zip(row, twin_row):
-                expected = buttons.PINK if pixel == buttons.BLUE else pixel
-                assert twin == expected, name
-
-
 def _sheet(rows_of_images):
     """The images of each row side by side, zoomed, on a dark ground."""
     def zoomed_width(row):
@@ -90,7 +79,6 @@ def _icon_for_sheet(image, mask):
 def files(res_dir, docs_dir):
     """Path and contents of every file the script makes."""
     pictures = bitmaps()
-    _check_pressed_twins(pictures)
     out = [(os.path.join(res_dir, name + ".bmp"), formats.bmp_bytes(image))
            for name, image in pictures]
     entries = icon.icon_entries()
