@@ -77,10 +77,6 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    return CWnd::OnCommand(wParam, lParam);
-}
-
 void CFrameWnd::RecalcLayout() {
     CWnd* pPane = GetDlgItem(AFX_IDW_PANE_FIRST);
     if (!pPane || !pPane->m_hWnd)

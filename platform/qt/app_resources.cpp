@@ -1,5 +1,6 @@
 // The resources the windows are built from: strings, icons.
 #include "platform/qt/app_internal.h"
+#include "platform/qt/qt_gdi.h"
 
 #include "platform/testing.h"
 
@@ -30,13 +31,7 @@ QIcon LoadIcon(UINT nID) {
         if (img.width <= 0 || img.height <= 0 ||
             img.pixels.size() != std::size_t(img.width) * std::size_t(img.height))
             continue;
-        QImage image(img.width, img.height, QImage::Format_ARGB32);
-        for (int y = 0; y < img.height; ++y) {
-            auto* pLine = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-            for (int x = 0; x < img.width; ++x)
-                pLine[x] = img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)];
-        }
-        icon.addPixmap(QPixmap::fromImage(image));
+        icon.addPixmap(QPixmap::fromImage(ToQImage(img, QImage::Format_ARGB32)));
     }
     return icon;
 }

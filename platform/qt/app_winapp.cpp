@@ -130,9 +130,8 @@ void OnWindowGone(CWnd* pWnd) {
 }
 
 void CloseMainWindow() {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->m_pMainWnd)
-        pApp->m_pMainWnd->SendMessage(WM_CLOSE);
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->OnAppExit();
 }
 
 int RunApplication() {

@@ -53,7 +53,7 @@ ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
+    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
 int CDialog::DoModal() {
     if (m_hWnd)
@@ -103,7 +103,6 @@ int CDialog::DoModal() {
     const bool bOwnerWasEnabled = pOwner && pOwner->IsWindowEnabled();
     if (bOwnerWasEnabled)
         pOwner->EnableWindow(FALSE);
-    QPointer<QDialog> guard(pWidget);
     if (!m_bEnded && m_hWnd) {
         if (Hook())
             QTimer::singleShot(0, pWidget, [this] {

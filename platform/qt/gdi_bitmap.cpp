@@ -17,15 +17,8 @@ const QImage& ProgramBitmap(UINT id) {
     if (it != cache.end())
         return it->second;
     QImage image;
-    if (std::optional<res::Image> decoded = res::ProgramResources().Bitmap(id)) {
-        image = QImage(decoded->width, decoded->height, QImage::Format_RGB32);
-        for (int y = 0; y < decoded->height; ++y) {
-            auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const std::uint32_t* pSrc = decoded->pixels.data() + std::size_t(y) * decoded->width;
-            for (int x = 0; x < decoded->width; ++x)
-                pLine[x] = 0xFF000000u | pSrc[x];
-        }
-    }
+    if (std::optional<res::Image> decoded = res::ProgramResources().Bitmap(id))
+        image = ToQImage(*decoded, QImage::Format_RGB32);
     return cache.emplace(id, image).first->second;
 }
 
@@ -33,6 +26,19 @@ bool IsLight(QRgb px) {
     return qRed(px) + qGreen(px) + qBlue(px) >= 3 * 128;
 }
 } // namespace
+
+QImage ToQImage(const res::Image& image, QImage::Format format) {
+    QImage out(image.width, image.height, format);
+    // Opaque formats want the alpha byte set, whatever the source holds.
+    const std::uint32_t alpha = out.hasAlphaChannel() ? 0 : 0xFF000000u;
+    for (int y = 0; y < image.height; ++y) {
+        auto* pLine = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        const std::uint32_t* pSrc = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
+        for (int x = 0; x < image.width; ++x)
+            pLine[x] = alpha | pSrc[x];
+    }
+    return out;
+}
 
 QRgb ReadablePixel(const GdiHandle& bitmap, QRgb px) {
     if (!bitmap.bMonochrome)

@@ -28,6 +28,5 @@ int main() {
     char name[] = "zunt";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     return platform::qt::RunApplication();
 }

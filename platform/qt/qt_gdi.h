@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gdi.h"
+#include "platform/resfile/resfile.h"
 
 #include <QFont>
 #include <QImage>
@@ -84,6 +85,9 @@ constexpr COLORREF kClrInvalid = 0xFFFFFFFF; // what a colour query answers on f
 QRgb ReadablePixel(const GdiHandle& bitmap, QRgb px);
 void AdjustLiveCount(int nDelta);
 QImage ReadableImage(const GdiHandle& bitmap);
+// A decoded picture as a QImage of the given format; its 0xAARRGGBB pixels
+// are copied as they are.
+QImage ToQImage(const res::Image& image, QImage::Format format);
 QFont SystemFont();
 LOGFONT SystemLogFont();
 // Vertical pixels per inch of the screen, 96 when there is none.

@@ -18,9 +18,6 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nID) co
             if (pEntry->nMessage == nMessage && (nMessage != WM_COMMAND || pEntry->nID == nID))
                 return pEntry;
         }
-        // The root map names itself as its base; stop there.
-        if (pMap->pfnGetBaseMap && pMap->pfnGetBaseMap() == pMap)
-            break;
     }
     return nullptr;
 }

@@ -2,9 +2,7 @@
 #include "platform/qt/wnd_handle.h"
 #include "platform/testing.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 
 #include <cstring>
 
@@ -77,16 +75,6 @@ void CWnd::GetWindowRect(RECT* lpRect) const {
     if (!lpRect)
         return;
     *lpRect = pq::IsLive(m_hWnd) ? ToRect(ScreenRect(m_hWnd)) : RECT{0, 0, 0, 0};
-}
-
-void CWnd::ScreenToClient(RECT* lpRect) const {
-    if (!lpRect || !pq::IsLive(m_hWnd) || !m_hWnd->client)
-        return;
-    const QPoint origin = m_hWnd->client->mapToGlobal(QPoint(0, 0));
-    lpRect->left -= origin.x();
-    lpRect->right -= origin.x();
-    lpRect->top -= origin.y();
-    lpRect->bottom -= origin.y();
 }
 
 void CWnd::ClientToScreen(RECT* lpRect) const {
@@ -188,22 +176,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return bWasDisabled;
 }
 
-void CWnd::SetWindowText(const char* lpszString) {
-    if (!pq::IsLive(m_hWnd))
-        return;
-    m_hWnd->text = lpszString ? lpszString : "";
-    const QString text = QString::fromUtf8(m_hWnd->text.c_str());
-    QWidget* w = m_hWnd->outer;
-    if (!w)
-        return;
-    if (w->isWindow())
-        w->setWindowTitle(text);
-    else if (auto* pLabel = qobject_cast<QLabel*>(w))
-        pLabel->setText(text);
-    else if (auto* pButton = qobject_cast<QAbstractButton*>(w))
-        pButton->setText(text);
-}
-
 int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
     if (!lpszStringBuf || nMaxCount <= 0)
         return 0;
@@ -212,10 +184,6 @@ int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
     std::memcpy(lpszStringBuf, text.data(), std::size_t(n));
     lpszStringBuf[n] = '\0';
     return n;
-}
-
-int CWnd::GetWindowTextLength() const {
-    return pq::IsLive(m_hWnd) ? int(m_hWnd->text.size()) : 0;
 }
 
 namespace platform::testing {

@@ -137,7 +137,6 @@ void Free(WndHandle* h) {
     KillAllTimers(h);
     Unlink(h->outer);
     Unlink(h->client);
-    Unlink(h->childArea);
     if (h->pParent) {
         auto& siblings = h->pParent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
@@ -178,11 +177,10 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, 
         h->outer = pOuter;
         h->client = pClient ? pClient : pOuter;
     } else {
-        QWidget* pParentArea = pParent ? pParent->childArea.data() : nullptr;
+        QWidget* pParentArea = pParent ? pParent->client.data() : nullptr;
         MakeChildWidgets(h, pParentArea);
         PrepareClient(h->client);
     }
-    h->childArea = h->client;
     Link(h->outer, h);
     Link(h->client, h);
     LiveHandles().insert(h);

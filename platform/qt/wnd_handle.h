@@ -29,11 +29,10 @@ struct WndHandle {
 
     // The outermost widget (the edge frame of a window with a sunken edge, the
     // top-level widget of a frame) and the widget of the client area, which
-    // paints and takes input. Equal for a window without an edge.
+    // paints, takes input and holds the child windows (a frame's area under
+    // its menu). Equal for a window without an edge.
     QPointer<QWidget> outer;
     QPointer<QWidget> client;
-    // Where children of this window are placed (a frame's area under its menu).
-    QPointer<QWidget> childArea;
     // A frame's menu bar, laid out above the client area.
     QPointer<QWidget> menuBar;
 

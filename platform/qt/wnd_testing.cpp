@@ -2,6 +2,7 @@
 // through the same toolkit events the desktop sends.
 #include "platform/qt/app_internal.h"
 #include "platform/qt/key_map.h"
+#include "platform/qt/qt_window.h"
 #include "platform/qt/wnd_handle.h"
 
 #include "platform/testing.h"
@@ -18,12 +19,6 @@ namespace pq = platform::qt;
 
 namespace platform::testing {
 namespace {
-
-QWidget* InputWidget(CWnd* pWnd) {
-    if (!pWnd || !pq::IsLive(pWnd->m_hWnd))
-        return nullptr;
-    return pWnd->m_hWnd->client;
-}
 
 void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
     const QPointF local(x, y);
@@ -69,7 +64,7 @@ void ProcessEvents(int nMilliseconds) {
 }
 
 void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat) {
-    QWidget* w = InputWidget(pWnd);
+    QWidget* w = pq::WidgetOf(pWnd);
     if (!w)
         return;
     const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
@@ -81,13 +76,13 @@ void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat)
 }
 
 void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
-    if (QWidget* w = InputWidget(pWnd))
+    if (QWidget* w = pq::WidgetOf(pWnd))
         SendMouse(w, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, x, y,
                   press ? Qt::LeftButton : Qt::NoButton);
 }
 
 void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
-    QPointer<QWidget> w = InputWidget(pWnd);
+    QPointer<QWidget> w = pq::WidgetOf(pWnd);
     if (!w)
         return;
     SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton);

@@ -136,10 +136,6 @@ CWnd* CWnd::GetDlgItem(int nID) const {
     return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const {
-    return pq::IsLive(m_hWnd) ? int(m_hWnd->nID) : 0;
-}
-
 CDC* CWnd::GetDC() {
     if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
         return nullptr;
@@ -174,9 +170,6 @@ void CWnd::OnPaint() {
 BOOL CWnd::OnEraseBkgnd(CDC* /*pDC*/) {
     return BOOL(Default());
 }
-void CWnd::OnClose() {
-    Default();
-}
 void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     Default();
 }
@@ -189,10 +182,6 @@ void CWnd::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
 void CWnd::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
     Default();
 }
-void CWnd::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/) {
-    Default();
-}
-
 namespace platform {
 CWnd* WndFromParam(WPARAM wParam) {
     return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));

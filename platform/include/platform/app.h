@@ -20,7 +20,6 @@ public:
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override; // deletes the frame object
 };
 
@@ -73,7 +72,6 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
-    UINT m_nIDHelp;
     CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()

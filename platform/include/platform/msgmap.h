@@ -83,7 +83,6 @@ protected:                                                                      
 #define ON_WM_ERASEBKGND()                                                                         \
     ZUNT_MSG_ENTRY(WM_ERASEBKGND, BOOL(CDC*), OnEraseBkgnd,                                        \
                    return (pThis->*pfn)(::platform::DcFromParam(wParam)))
-#define ON_WM_CLOSE() ZUNT_MSG_ENTRY(WM_CLOSE, void(), OnClose, (pThis->*pfn)(); return 0)
 #define ON_WM_KEYDOWN()                                                                            \
     ZUNT_MSG_ENTRY(WM_KEYDOWN, void(UINT, UINT, UINT), OnKeyDown,                                  \
                    (pThis->*pfn)(UINT(wParam), LOWORD(lParam), HIWORD(lParam));                    \
@@ -97,7 +96,6 @@ protected:                                                                      
         return 0)
 #define ON_WM_LBUTTONDOWN() ZUNT_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() ZUNT_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() ZUNT_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 
 // A command handler: a member function taking nothing and returning nothing.
 #define ON_COMMAND(id, memberFxn)                                                                  \

@@ -86,7 +86,6 @@ public:
     BOOL PtInRect(POINT pt) const {
         return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom;
     }
-    BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
     bool operator==(const CRect& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }

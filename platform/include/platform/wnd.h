@@ -100,7 +100,6 @@ public:
     void UpdateWindow();
     void GetClientRect(RECT* lpRect) const;
     void GetWindowRect(RECT* lpRect) const;
-    void ScreenToClient(RECT* lpRect) const;
     void ClientToScreen(RECT* lpRect) const;
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     BOOL ShowWindow(int nCmdShow);
@@ -109,11 +108,8 @@ public:
     static CWnd* GetFocus();
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int nID) const;
-    int GetDlgCtrlID() const;
     // The caption of a top-level window, the text of a control.
-    void SetWindowText(const char* lpszString);
     int GetWindowText(char* lpszStringBuf, int nMaxCount) const;
-    int GetWindowTextLength() const;
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL IsWindowEnabled() const;
@@ -150,12 +146,10 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
-    void OnClose();
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnTimer(UINT_PTR nIDEvent);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
 
     friend struct platform::WndHandle;
 
