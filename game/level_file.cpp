@@ -105,12 +105,16 @@ int ReadPar(std::istream& text) {
     return std::atoi(par.c_str());
 }
 
+void Read(std::istream& text, Level& level) {
+    ReadGrid(text, level.kind);
+    level.par = ReadPar(text);
+}
+
 bool Load(const std::string& path, Level& level) {
     textmode::CInputFile file(path);
     if (file.fail())
         return false;
-    ReadGrid(file, level.kind);
-    level.par = ReadPar(file);
+    Read(file, level);
     return true;
 }
 

@@ -49,6 +49,9 @@ void ReadGrid(std::istream& text, int (&kind)[BOARD_SIZE][BOARD_SIZE]);
 // (12 -> 12, 123 -> 12, -3 -> -3, an empty or missing line -> 0).
 int ReadPar(std::istream& text);
 
+// Reads grid and par from a text-mode stream at the file's start.
+void Read(std::istream& text, Level& level);
+
 // Opens the file in text mode (never creating it) and reads grid and par.
 // False when the file cannot be opened; level is then untouched.
 bool Load(const std::string& path, Level& level);

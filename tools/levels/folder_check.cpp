@@ -34,15 +34,24 @@ bool ParseLevelName(const std::string& name, LevelName& parsed) {
     return true;
 }
 
-std::string ReadBytes(const fs::path& path) {
+// The whole file; false when it cannot be opened.
+bool ReadBytes(const fs::path& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
 }
 
 // Checks one level; returns true when it has no problem.
 bool CheckLevel(const fs::path& path, std::size_t budget, std::ostream& out) {
     const std::string shown = path.generic_string();
-    const std::vector<FormatDiagnostic> problems = CheckLevelFormat(ReadBytes(path));
+    std::string bytes;
+    if (!ReadBytes(path, bytes)) {
+        out << shown << ": cannot be opened\n";
+        return false;
+    }
+    const std::vector<FormatDiagnostic> problems = CheckLevelFormat(bytes);
     for (const FormatDiagnostic& d : problems)
         out << shown << ':' << d.nLine << ':' << d.nColumn << ": " << d.reason << '\n';
     if (!problems.empty())
@@ -50,10 +59,7 @@ bool CheckLevel(const fs::path& path, std::size_t budget, std::ostream& out) {
 
     CPosition start;
     int par = 0;
-    if (!LoadLevelPosition(path.string(), start, par)) {
-        out << shown << ": cannot be opened\n";
-        return false;
-    }
+    ReadLevelPosition(bytes, start, par);
     const LevelAnalysis analysis = Analyse(start, budget);
     if (analysis.outcome == SearchOutcome::BudgetExceeded) {
         out << shown << ": more than " << budget << " reachable positions; not checked\n";

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <istream>
 
 #include "game/level_file.h"
+#include "game/text_mode.h"
 #include "game/tile_kind.h"
 
 namespace levelkit {
@@ -26,26 +28,16 @@ std::string Shown(char ch) {
     return buffer;
 }
 
-// Splits at LF, taking a CR right before an LF as part of the line end, as
-// text-mode reading does. The text ends at the first Ctrl-Z.
+// The lines as the game's text-mode reading sees them: CR LF ends a line as
+// LF does, a lone CR is an ordinary character, Ctrl-Z ends the text.
 std::vector<Line> SplitLines(const std::string& bytes) {
+    textmode::CInputBytes text(bytes);
     std::vector<Line> lines;
-    Line current;
-    for (char ch : bytes) {
-        if (ch == CTRL_Z)
-            break;
-        if (ch == '\n') {
-            if (!current.text.empty() && current.text.back() == '\r')
-                current.text.pop_back();
-            current.bEnded = true;
-            lines.push_back(current);
-            current = Line();
-            continue;
-        }
-        current.text += ch;
+    Line line;
+    while (std::getline(text, line.text)) {
+        line.bEnded = !text.eof();
+        lines.push_back(line);
     }
-    if (!current.text.empty())
-        lines.push_back(current);
     return lines;
 }
 
