@@ -15,8 +15,8 @@ add_test(NAME resfile_fuzz
          COMMAND ${CMAKE_COMMAND}
                  -DFUZZER=$<TARGET_FILE:resfile_fuzz>
                  -DSEEDS=${CMAKE_CURRENT_LIST_DIR}/corpus/resfile
-                 -DPROGRAM_RES=${PROJECT_BINARY_DIR}/res/zunt.res
+                 -DEXTRA_SEED=${PROJECT_BINARY_DIR}/res/zunt.res
                  -DCORPUS=${ZUNT_RESFILE_CORPUS}
                  -DSECONDS=${ZUNT_FUZZ_SECONDS}
-                 -P ${CMAKE_CURRENT_LIST_DIR}/resfile_run.cmake)
+                 -P ${CMAKE_CURRENT_LIST_DIR}/run_fuzzer.cmake)
 set_tests_properties(resfile_fuzz PROPERTIES LABELS "fuzz")
