@@ -2,7 +2,7 @@
 #include "game/text_mode.h"
 
 #include "board_rows.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& one) { return std::string(one.param.name); });
 
 TEST(LevelFile, LoadReadsGridAndParFromAFile) {
-    testing_files::CTempFolder folder;
-    testing_files::WriteBytes(folder / "level3.lvl", LevelText(kLevel, "\r\n", "-3\r\n"));
+    testsupport::CTempFolder folder;
+    testsupport::WriteBytes(folder / "level3.lvl", LevelText(kLevel, "\r\n", "-3\r\n"));
 
     levelfile::Level level;
     ASSERT_TRUE(levelfile::Load(folder / "level3.lvl", level));
@@ -150,7 +150,7 @@ TEST(LevelFile, LoadReadsGridAndParFromAFile) {
 }
 
 TEST(LevelFile, LoadOfAMissingFileChangesNothingAndCreatesNothing) {
-    testing_files::CTempFolder folder;
+    testsupport::CTempFolder folder;
     levelfile::Level level;
     level.kind[2][3] = TILE_STONE;
     level.par = 17;

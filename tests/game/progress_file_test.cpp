@@ -1,6 +1,6 @@
 #include "game/progress_file.h"
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-using testing_files::CTempFolder;
-using testing_files::ReadBytes;
-using testing_files::WriteBytes;
+using testsupport::CTempFolder;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;

@@ -1,6 +1,6 @@
 #include "game/text_mode.h"
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST(TextModeWrite, ReadingBackGivesTheTextForEveryByte) {
 }
 
 TEST(TextModeFile, OpensExistingFilesOnly) {
-    testing_files::CTempFolder folder;
-    testing_files::WriteBytes(folder / "a.txt", "1\r\n2");
+    testsupport::CTempFolder folder;
+    testsupport::WriteBytes(folder / "a.txt", "1\r\n2");
 
     textmode::CInputFile present(folder / "a.txt");
     ASSERT_FALSE(present.fail());

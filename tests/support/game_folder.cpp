@@ -2,28 +2,22 @@
 
 #include "game/level_file.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace testsupport {
 
-CGameFolder::CGameFolder(std::string_view prefix) : m_oldCwd(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / prefix).string() + "-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    m_path = pattern;
+CGameFolder::CGameFolder(std::string_view prefix) : m_folder(prefix), m_oldCwd(fs::current_path()) {
     fs::create_directory(LevelsPath());
-    fs::current_path(m_path);
+    fs::current_path(Path());
 }
 
+// The folder itself goes after this, once the old working directory is back.
 CGameFolder::~CGameFolder() {
     std::error_code ec;
     fs::current_path(m_oldCwd, ec);
-    fs::remove_all(m_path, ec);
 }
 
 fs::path CGameFolder::LevelPath(int n) const {
@@ -35,7 +29,7 @@ void CGameFolder::RemoveLevel(int n) const {
 }
 
 void CGameFolder::WriteProgress(const std::string& bytes) const {
-    WriteFile(LevelsPath() / "settings.dat", bytes);
+    WriteBytes(LevelsPath() / "settings.dat", bytes);
 }
 
 std::optional<std::string> CGameFolder::ReadProgress() const {
@@ -43,14 +37,6 @@ std::optional<std::string> CGameFolder::ReadProgress() const {
     if (!in)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void CGameFolder::WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string ProgressBytes(int level, int maxLevel, int score) {

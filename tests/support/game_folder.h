@@ -4,6 +4,8 @@
 // comes back and the folder is removed when the object goes.
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +22,8 @@ public:
     CGameFolder(const CGameFolder&) = delete;
     CGameFolder& operator=(const CGameFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path LevelsPath() const { return m_path / "levels"; }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
+    std::filesystem::path LevelsPath() const { return Path() / "levels"; }
     std::filesystem::path LevelPath(int n) const;
 
     // levels/level<n>.lvl: each row, then the par line, each followed by
@@ -32,7 +34,7 @@ public:
         for (std::string_view row : rows)
             text.append(row).append(lineEnd);
         text.append(std::to_string(par)).append(lineEnd);
-        WriteFile(LevelPath(n), text);
+        WriteBytes(LevelPath(n), text);
     }
     void RemoveLevel(int n) const;
 
@@ -41,9 +43,7 @@ public:
     std::optional<std::string> ReadProgress() const;
 
 private:
-    static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
-    std::filesystem::path m_path;
+    CTempFolder m_folder;
     std::filesystem::path m_oldCwd;
 };
 

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-#include "temp_folder.h"
+#include "pair_level.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using testsupport::CTempFolder;
 
 struct ToolRun {
     int nExit = -1;

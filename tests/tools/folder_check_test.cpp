@@ -3,12 +3,15 @@
 
 #include <sstream>
 
-#include "temp_folder.h"
+#include "pair_level.h"
+#include "support/temp_folder.h"
 #include "tools/levels/folder_check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/search.h"
 
 namespace {
+
+using testsupport::CTempFolder;
 
 bool Check(const CTempFolder& folder, std::string& report) {
     std::ostringstream out;
