@@ -8,6 +8,7 @@
 #include "game/level_file.h"
 #include "game/progress_file.h"
 #include "platform/testing.h"
+#include "support/board_rows.h"
 #include "support/game_folder.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/moves.h"
@@ -40,11 +41,7 @@ UINT KeyOf(char letter) {
 }
 
 bool SameKinds(const CBoard& board, const levelkit::CPosition& position) {
-    for (int c = 0; c < BOARD_SIZE; ++c)
-        for (int r = 0; r < BOARD_SIZE; ++r)
-            if (board.m_cells[c][r].m_pTile->GetKind() != position.Kind(c, r))
-                return false;
-    return true;
+    return testing_rows::RowsOf(board) == testing_rows::RowsOf(position);
 }
 
 bool TilesInPlace(const CBoard& board) {
@@ -58,19 +55,10 @@ bool TilesInPlace(const CBoard& board) {
     return true;
 }
 
-std::string Picture(const CBoard& board) {
+// Any grid with Kind(c, r), one row per line.
+template <class Grid> std::string Picture(const Grid& grid) {
     std::string text;
-    for (int r = 0; r < BOARD_SIZE; ++r) {
-        for (int c = 0; c < BOARD_SIZE; ++c)
-            text += levelfile::CodeOfKind(board.m_cells[c][r].m_pTile->GetKind());
-        text += '\n';
-    }
-    return text;
-}
-
-std::string Picture(const levelkit::CPosition& position) {
-    std::string text;
-    for (const std::string& row : position.Rows())
+    for (const std::string& row : testing_rows::RowsOf(grid))
         text += row + '\n';
     return text;
 }

@@ -3,7 +3,7 @@
 
 #include "game/board.h"
 
-#include "board_rows.h"
+#include "support/board_rows.h"
 
 namespace testing_rows {
 

@@ -1,7 +1,7 @@
 #include "game/level_file.h"
 #include "game/text_mode.h"
 
-#include "board_rows.h"
+#include "support/board_rows.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

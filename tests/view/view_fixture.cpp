@@ -1,15 +1,12 @@
 #include "view_fixture.h"
 
-#include "game/level_file.h"
 #include "game/progress_file.h"
 #include "platform/testing.h"
+#include "support/board_rows.h"
 
 Rows BoardRows(const CBoard& board) {
-    Rows rows(BOARD_SIZE, std::string(BOARD_SIZE, ' '));
-    for (int c = 0; c < BOARD_SIZE; ++c)
-        for (int r = 0; r < BOARD_SIZE; ++r)
-            rows[r][c] = levelfile::CodeOfKind(board.m_cells[c][r].m_pTile->GetKind());
-    return rows;
+    const testing_rows::Rows rows = testing_rows::RowsOf(board);
+    return Rows(rows.begin(), rows.end());
 }
 
 Rows WallsWith(std::initializer_list<std::pair<int, std::string>> rows) {
