@@ -5,7 +5,6 @@ namespace platform::res {
 
 namespace {
 constexpr std::uint16_t kExtendedSignature = 0xFFFF;
-constexpr DWORD kDsSetFont = 0x40;
 
 // The window classes that templates name by a number.
 std::string PredefinedClass(std::uint16_t nAtom) {
@@ -73,7 +72,7 @@ bool ReadExtended(CByteReader& reader, DialogTemplate& dlg) {
         !reader.U16(nCount) || !ReadRect(reader, dlg.x, dlg.y, dlg.cx, dlg.cy) ||
         !ReadDialogNames(reader, dlg))
         return false;
-    if (dlg.style & kDsSetFont) {
+    if (dlg.style & DS_SETFONT) {
         std::uint16_t nPoint = 0, nWeight = 0;
         std::uint8_t nItalic = 0, nCharset = 0;
         if (!reader.U16(nPoint) || !reader.U16(nWeight) || !reader.U8(nItalic) ||
@@ -103,7 +102,7 @@ bool ReadClassic(CByteReader& reader, DialogTemplate& dlg) {
     if (!reader.U32(dlg.style) || !reader.U32(dlg.exStyle) || !reader.U16(nCount) ||
         !ReadRect(reader, dlg.x, dlg.y, dlg.cx, dlg.cy) || !ReadDialogNames(reader, dlg))
         return false;
-    if (dlg.style & kDsSetFont) {
+    if (dlg.style & DS_SETFONT) {
         std::uint16_t nPoint = 0;
         if (!reader.U16(nPoint) || !reader.WideString(dlg.typeface))
             return false;
