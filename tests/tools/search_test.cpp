@@ -106,6 +106,22 @@ TEST(Search, StopsAtTheBudget) {
     EXPECT_LE(analysis.nReachable, 11u);
 }
 
+TEST(Search, StopsWhenCancelled) {
+    const BoardRows rows = {"9999999999", "9a0b0c0x09", "9000000009", "90c0a0b009", "9000000009",
+                            "9x0b0c0a09", "9000000009", "90a0x0b009", "9000000009", "9999999999"};
+    std::atomic<bool> cancel{true};
+    const levelkit::SearchLimits limits{levelkit::DEFAULT_BUDGET, &cancel};
+    const levelkit::SolveResult solved = levelkit::Solve(Board(rows), limits);
+    EXPECT_EQ(solved.outcome, SearchOutcome::Cancelled);
+    EXPECT_TRUE(solved.moves.empty());
+    const levelkit::LevelAnalysis analysis = levelkit::Analyse(Board(rows), limits);
+    EXPECT_EQ(analysis.outcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(analysis.nReachable, 0u);
+    // The same flag left false changes nothing.
+    cancel = false;
+    EXPECT_EQ(levelkit::Solve(Board(CASES[0].rows), limits).moves.size(), CASES[0].nOptimal);
+}
+
 TEST(Search, TellsWhetherALevelCanBeLost) {
     // In an open room the pair always meets again: nothing is ever lost.
     const levelkit::LevelAnalysis open = levelkit::Analyse(Board(CASES[1].rows));

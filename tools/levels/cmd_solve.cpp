@@ -53,6 +53,8 @@ int RunSolve(const Args& args) {
                   << " positions (raise it with --budget)\n";
         status = EXIT_BUDGET;
         break;
+    case levelkit::SearchOutcome::Cancelled: // this command never cancels
+        break;
     }
     std::cout << "explored: " << result.nExplored << " positions\n"
               << "time: " << took.count() << " ms\n";

@@ -117,13 +117,30 @@ std::size_t CountDeadEnds(const std::vector<std::uint32_t>& succ, std::size_t si
     return size - queue.size();
 }
 
+// True when the caller asked the search to stop. Looked at once every few
+// thousand positions, so the check costs nothing measurable.
+bool CancelRequested(const SearchLimits& limits, std::uint32_t index) {
+    constexpr std::uint32_t CHECK_EVERY = 4096;
+    return limits.pCancel && index % CHECK_EVERY == 0 &&
+           limits.pCancel->load(std::memory_order_relaxed);
+}
+
 } // namespace
 
 SolveResult Solve(const CPosition& start, std::size_t budget) {
+    return Solve(start, SearchLimits{budget, nullptr});
+}
+
+SolveResult Solve(const CPosition& start, const SearchLimits& limits) {
     SolveResult result;
-    CBreadthFirst search(start, budget);
+    CBreadthFirst search(start, limits.budget);
     bool found = false;
     for (std::uint32_t i = 0; i < search.Size() && !found; ++i) {
+        if (CancelRequested(limits, i)) {
+            SolveResult cancelled;
+            cancelled.outcome = SearchOutcome::Cancelled;
+            return cancelled;
+        }
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
             if (next == SUCC_CLEARED && !found) {
                 found = true;
@@ -143,11 +160,20 @@ SolveResult Solve(const CPosition& start, std::size_t budget) {
 }
 
 LevelAnalysis Analyse(const CPosition& start, std::size_t budget) {
+    return Analyse(start, SearchLimits{budget, nullptr});
+}
+
+LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     LevelAnalysis result;
-    CBreadthFirst search(start, budget);
+    CBreadthFirst search(start, limits.budget);
     std::vector<std::uint32_t> succ;
     bool found = false;
     for (std::uint32_t i = 0; i < search.Size(); ++i) {
+        if (CancelRequested(limits, i)) {
+            LevelAnalysis cancelled;
+            cancelled.outcome = SearchOutcome::Cancelled;
+            return cancelled;
+        }
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
             succ.push_back(next);
             if (next == SUCC_CLEARED && !found) {

@@ -3,6 +3,7 @@
 // first clear found is a shortest solution.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -12,7 +13,15 @@ namespace levelkit {
 
 constexpr std::size_t DEFAULT_BUDGET = 5000000;
 
-enum class SearchOutcome { Solved, NoSolution, BudgetExceeded };
+enum class SearchOutcome { Solved, NoSolution, BudgetExceeded, Cancelled };
+
+// Bounds of one search: `budget` caps the positions stored; a search whose
+// `pCancel` flag turns true (from any thread) stops soon after with the
+// outcome Cancelled and nothing else filled in.
+struct SearchLimits {
+    std::size_t budget = DEFAULT_BUDGET;
+    const std::atomic<bool>* pCancel = nullptr;
+};
 
 struct SolveResult {
     SearchOutcome outcome = SearchOutcome::NoSolution;
@@ -23,6 +32,7 @@ struct SolveResult {
 
 // Searches until the first clear. `budget` caps the positions stored.
 SolveResult Solve(const CPosition& start, std::size_t budget = DEFAULT_BUDGET);
+SolveResult Solve(const CPosition& start, const SearchLimits& limits);
 
 struct LevelAnalysis {
     SearchOutcome outcome = SearchOutcome::NoSolution;
@@ -37,5 +47,6 @@ struct LevelAnalysis {
 // Explores every reachable position, then finds those that cannot be cleared
 // any more. When the budget is exceeded only `outcome` and `nReachable` hold.
 LevelAnalysis Analyse(const CPosition& start, std::size_t budget = DEFAULT_BUDGET);
+LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits);
 
 } // namespace levelkit
