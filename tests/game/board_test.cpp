@@ -2,6 +2,7 @@
 #include "game/text_mode.h"
 
 #include "board_fixture.h"
+#include "support/case_name.h"
 
 #include "platform/winconst.h"
 
@@ -131,20 +132,34 @@ TEST(Board, LoadGridPutsEveryTileAtRestInItsCell) {
     board.DeleteTiles();
 }
 
-class LoadGridMalformed : public ::testing::TestWithParam<std::string> {};
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadGridMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(LoadGridMalformed, StillGivesEveryCellALiveTile) {
-    textmode::CInputBytes in(GetParam());
+    textmode::CInputBytes in(GetParam().bytes);
     CBoard board;
     board.LoadGrid(in);
     ExpectLiveDistinctTilesAtRest(board);
     board.DeleteTiles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadGridMalformed,
-                         ::testing::Values("", "abc", std::string(300, 'a'),
-                                           std::string(30, '\n') + "xx", "a?\xff\r9\nb\n",
-                                           std::string(150, 'c') + "\n" + std::string(150, 'b')));
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadGridMalformed,
+    ::testing::Values(MalformedCase{"Empty", ""}, MalformedCase{"ShortFile", "abc"},
+                      MalformedCase{"LongLine", std::string(300, 'a')},
+                      MalformedCase{"LineEndsPastRowNine", std::string(30, '\n') + "xx"},
+                      MalformedCase{"UnknownCharacters", "a?\xff\r9\nb\n"},
+                      MalformedCase{"TwoLongLines",
+                                    std::string(150, 'c') + "\n" + std::string(150, 'b')}),
+    CaseName());
 
 // A 320 by 320 black colour surface to draw on. A fresh memory context is
 // monochrome, so the surface is made compatible with a colour picture.

@@ -2,6 +2,7 @@
 #include "game/text_mode.h"
 
 #include "support/board_rows.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,10 @@ struct ParCase {
     int par;
 };
 
+void PrintTo(const ParCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LevelPar : public ::testing::TestWithParam<ParCase> {};
 
 TEST_P(LevelPar, ComesFromTwoShortLineReads) {
@@ -93,13 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         // leaves its line end, which the second read then meets at once.
         ParCase{"LongLineTen", "12\n34\n", 0}, ParCase{"OneExtraCharacter", "1\n34\n", 34},
         ParCase{"LongLineTenThenMore", "123\n4\n", 3}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 struct MalformedCase {
     const char* name;
     std::string bytes;
     Rows rows;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
@@ -137,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rows{"a000000000", "a000000000", "a000000000", "a000000000", "a000000000",
                            "a000000000", "a000000000", "a000000000", "a000000000", "a000000000"}},
         MalformedCase{"ManyLineEnds", std::string(100000, '\n') + "abc", kEmpty}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 TEST(LevelFile, LoadReadsGridAndParFromAFile) {
     testsupport::CTempFolder folder;

@@ -1,6 +1,7 @@
 #include "game/board.h"
 
 #include "board_fixture.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,13 @@ struct MatchCase {
     bool cleared;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClearMatches : public ::testing::TestWithParam<MatchCase> {};
 
-TEST_P(ClearMatches, ClearsEveryInnerBlockTouchingItsColour) {
+TEST_P(ClearMatches, ClearsInnerBlocksBesideTheirColour) {
     CBoardOwner board(GetParam().before);
     CTile* before[BOARD_SIZE][BOARD_SIZE];
     for (int c = 0; c < BOARD_SIZE; ++c)
@@ -56,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   true},
-        MatchCase{"LineAndLShapeBesideOtherColours",
+        MatchCase{"LineAndLShape",
                   {"0000000000", "0bbb000000", "0a000b0000", "00000bb000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   {"0000000000", "0000000000", "0a00000000", "0000000000", "0000000000",
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0000000000", "0000000000", "000c000000", "0000c00000", "000c0c0000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   false},
-        MatchCase{"OtherColoursStonesAndWallsNeverMatch",
+        MatchCase{"OtherKindsNeverMatch",
                   {"0000000000", "0ab0xx0000", "0c0a99a000", "0xa0000000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   {"0000000000", "0ab0xx0000", "0c0a99a000", "0xa0000000", "0000000000",
@@ -80,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0aa0000000", "0000000000", "0000000000", "0000000000", "c000000000",
                    "c000000000", "0000000000", "0000000000", "0000000000", "00000bb000"},
                   false},
-        MatchCase{"InnerBlockMatchesBorderBlock",
+        MatchCase{"InnerMatchesBorder",
                   {"0000a00000", "0000a00000", "0000000000", "0000000000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "00000000cc", "0000000000"},
                   {"0000a00000", "0000000000", "0000000000", "0000000000", "0000000000",
@@ -92,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   true},
-        MatchCase{"SquareAndBlockTouchingOnManySides",
+        MatchCase{"SquareAndPlusShape",
                   {"0000000000", "00bb000000", "00bb000000", "000000a000", "00000aaa00",
                    "000000a000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   {"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
                    "0000000000", "0000000000", "0000000000", "0000000000", "0000000000"},
                   true}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 TEST(ClearedTile, KeepsItsPictureAndPosition) {
     Rows rows = testing_rows::EmptyRows();
@@ -122,6 +127,10 @@ struct ClearedCase {
     bool cleared;
 };
 
+void PrintTo(const ClearedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class IsCleared : public ::testing::TestWithParam<ClearedCase> {};
 
 TEST_P(IsCleared, LooksForBlocksInTheInnerAreaOnly) {
@@ -144,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"9999999999", "9b00000009", "9000000009", "9000000009", "9000000009",
                      "9000000009", "9000000009", "9000000009", "9000000009", "9999999999"},
                     false}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 struct MoveCase {
     const char* name;
@@ -153,6 +162,10 @@ struct MoveCase {
     Rows after;
     rules::MoveResult result;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayMove : public ::testing::TestWithParam<MoveCase> {};
 
@@ -188,6 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The last clear ends the move at once: no slide follows it.
         MoveCase{"ClearedBoardIsNotSlidAgain", Framed(2, "9000aa0009", 3, "90000x0009"),
                  rules::Direction::Up, Framed(2, "90000x0009"), rules::MoveResult::Cleared}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/progress_file.h"
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,10 @@ struct DamagedCase {
     Progress read;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProgressDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(ProgressDamaged, SetsOnlyTheValuesTheFileHolds) {
@@ -124,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HugeScoreClamped", "\x01\x01\n99999999999999999999", {1, 1, INT_MAX}},
         DamagedCase{"HugeNegativeClamped", "\x01\x01\n-99999999999999999999", {1, 1, INT_MIN}},
         DamagedCase{"TrailingBytesIgnored", "\x01\x02\r\n12\r\n34", {1, 2, 12}}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 TEST(ProgressFile, MissingFileChangesNothing) {
     CTempFolder folder;
@@ -294,7 +299,7 @@ constexpr std::filesystem::perms kNoWrite =
 INSTANTIATE_TEST_SUITE_P(ProgressFile, ProgressAccess,
                          ::testing::Values(AccessCase{"ReadOnlyFile", kNoWrite, kAll, false},
                                            AccessCase{"ReadOnlyFolder", kAll, kNoWrite, true}),
-                         [](const auto& one) { return std::string(one.param.name); });
+                         CaseName());
 
 #endif
 

@@ -1,6 +1,7 @@
 #include "game/board.h"
 
 #include "board_fixture.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ struct LineCase {
     std::string after;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SlideLine : public ::testing::TestWithParam<LineCase> {};
 
 // Every case runs in all four directions: as a row slid right, the same row
@@ -88,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"FullRunsStay", "9aaa9xxbbc", "9aaa9xxbbc"},
                       LineCase{"NothingToMove", "0000000000", "0000000000"},
                       LineCase{"SameColoursRestSideBySide", "a0000a0000", "00000000aa"}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 // An independent statement of the result: in every run between walls the
 // moving tiles stand at the target end in their old order and the empty

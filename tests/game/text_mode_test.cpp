@@ -1,5 +1,6 @@
 #include "game/text_mode.h"
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ struct ReadCase {
     CtrlZ ctrlZ;
     std::string text;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextModeRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -48,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\0\xff\x80", 3)},
         ReadCase{"CrLfAcrossChunks", kLongLine + "\r\ny", CtrlZ::EndsText, kLongLine + "\ny"},
         ReadCase{"Empty", "", CtrlZ::EndsText, ""}),
-    [](const auto& one) { return std::string(one.param.name); });
+    CaseName());
 
 TEST(TextModeRead, GetReportsTheEndAtCtrlZ) {
     textmode::CInputBytes in(std::string("a\x1a"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "tools/levels/level_format.h"
 
 namespace {
@@ -30,6 +31,10 @@ struct Malformed {
     int nColumn;
     const char* reasonPart;
 };
+
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Malformed CASES[] = {
     {"BadCode", WithLine(3, "900aq0a009") + "1\n", 3, 5, "'q' is not a tile code"},
@@ -66,8 +71,7 @@ TEST_P(MalformedTest, ReportsLineColumnAndReason) {
                          << found[0].reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MalformedTest, ::testing::ValuesIn(CASES),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, MalformedTest, ::testing::ValuesIn(CASES), CaseName());
 
 TEST(LevelFormat, AcceptsBothLineEndsAndAnUnendedParLine) {
     const std::string good[] = {Grid() + "12\n", Grid("\r\n") + "12\r\n", Grid() + "7",

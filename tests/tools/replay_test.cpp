@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "support/case_name.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/replay.h"
 
@@ -17,6 +18,10 @@ struct GoldenReplay {
     int nMovesMade;
     bool bCleared;
 };
+
+void PrintTo(const GoldenReplay& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BoardRows EMPTY_ROOM = RoomWithRow(1, "9000000009");
 
@@ -53,8 +58,7 @@ TEST_P(GoldenReplayTest, EndsOnExpectedBoard) {
     EXPECT_EQ(result.bCleared, c.bCleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, GoldenReplayTest, ::testing::ValuesIn(CASES),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, GoldenReplayTest, ::testing::ValuesIn(CASES), CaseName());
 
 // A column where the first match lets the outer greens meet on the repeated
 // slide, while a blue elsewhere keeps the level open for the next move.

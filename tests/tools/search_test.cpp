@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "support/case_name.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
 #include "tools/levels/random.h"
@@ -30,6 +31,10 @@ struct Shortest {
     std::size_t nOptimal;
 };
 
+void PrintTo(const Shortest& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Shortest CASES[] = {
     {"PairInOneRow", RoomWithRow(4, "900a00a009"), 1},
     // Any two blocks in an open room meet in a corner after two moves.
@@ -52,7 +57,7 @@ const Shortest CASES[] = {
 
 class ShortestTest : public ::testing::TestWithParam<Shortest> {};
 
-TEST_P(ShortestTest, SolveAndAnalyseFindTheOptimalLength) {
+TEST_P(ShortestTest, SolveAndAnalyseFindTheShortest) {
     const Shortest& c = GetParam();
     const levelkit::SolveResult solved = levelkit::Solve(Board(c.rows));
     ASSERT_EQ(solved.outcome, SearchOutcome::Solved);
@@ -66,8 +71,7 @@ TEST_P(ShortestTest, SolveAndAnalyseFindTheOptimalLength) {
     EXPECT_GE(analysis.nReachable, solved.nExplored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ShortestTest, ::testing::ValuesIn(CASES),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, ShortestTest, ::testing::ValuesIn(CASES), CaseName());
 
 TEST(Search, NoSolutionWhenNothingCanEverMatch) {
     const struct {

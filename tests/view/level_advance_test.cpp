@@ -28,7 +28,7 @@ void PrintTo(const AdvanceCase& c, std::ostream* os) {
 
 const AdvanceCase kAdvanceCases[] = {
     // Moves 1 against a par of 5: the score falls.
-    {"HighestLevelScoresMovesMinusPar", 1, 1, 10, 5, 2, 2, 2, 6, false},
+    {"FirstClearScoresMovesMinusPar", 1, 1, 10, 5, 2, 2, 2, 6, false},
     {"ParBelowMovesRaisesTheScore", 1, 1, 10, 0, 2, 2, 2, 11, false},
     {"LowerLevelScoresNothing", 1, 3, 10, 5, 3, 2, 3, 10, false},
     {"LastLevelIsWon", 2, 2, 10, 5, 2, 2, 2, 6, true},

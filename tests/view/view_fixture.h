@@ -3,6 +3,7 @@
 // the working directory while the test runs.
 #pragma once
 
+#include "support/case_name.h"
 #include "support/game_folder.h"
 #include "view/game_view.h"
 
@@ -19,14 +20,6 @@ Rows BoardRows(const CBoard& board);
 
 // A board of walls with the given rows replaced: {row, ten codes}.
 Rows WallsWith(std::initializer_list<std::pair<int, std::string>> rows);
-
-// Names a parameterised case after the `name` field of its parameter.
-struct CaseName {
-    template <class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
-        return info.param.name;
-    }
-};
 
 class ViewTest : public ::testing::Test {
 protected:
