@@ -19,7 +19,7 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
 ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck'
 
-fuzz_targets=(resfile_fuzz game_level_fuzz game_progress_fuzz)
+fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
 ctest --preset fuzz -j "$jobs" -L fuzz
