@@ -2,6 +2,8 @@
 // budget, and tells levels that can be lost from those that cannot.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "board_fixture.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
@@ -48,6 +50,12 @@ const Shortest CASES[] = {
      {"9999999999", "9999999999", "9999999999", "9990a00999", "9900000099", "99ba000b99",
       "9999999999", "9999999999", "9999999999", "9999999999"},
      2},
+    // Thirty stones leave too many arrangements for a one-word key, so the
+    // path is rebuilt without a hint of the parent's number.
+    {"PairBehindACrowdOfStones",
+     {"9999999999", "9xxxxxxxx9", "9xxxxxxxx9", "9xxxxxxxx9", "9a00000009", "9000000009",
+      "9xxxxxx009", "900000a009", "9000000009", "9999999999"},
+     9},
 };
 
 class ShortestTest : public ::testing::TestWithParam<Shortest> {};
@@ -138,23 +146,75 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
 }
 
-TEST(PositionCodec, RoundTripsEveryMovableKindAroundFixedWalls) {
-    const BoardRows walls = CASES[2].rows;
-    levelkit::CPosition start = Board(walls);
-    levelkit::CPositionCodec codec(start);
-    levelkit::CRandom random(3);
-    const int kinds[] = {TILE_EMPTY, TILE_GREEN, TILE_PINK, TILE_BLUE, TILE_STONE};
-    for (int trial = 0; trial < 50; ++trial) {
-        levelkit::CPosition position = start;
-        for (int c = 0; c < BOARD_SIZE; ++c)
-            for (int r = 0; r < BOARD_SIZE; ++r)
-                if (position.Kind(c, r) != TILE_WALL)
-                    position.SetKind(c, r, kinds[random.Below(5)]);
-        std::vector<std::uint64_t> key(codec.Words());
-        codec.Encode(position, key.data());
-        levelkit::CPosition back;
-        codec.Decode(key.data(), back);
-        ASSERT_EQ(back.Rows(), position.Rows()) << "trial " << trial;
+// A position reachable from `start` as far as the codec is concerned: the
+// same walls and stones, at most as many blocks of each colour, the tiles on
+// any non-wall cells.
+levelkit::CPosition Scatter(const levelkit::CPosition& start, levelkit::CRandom& random) {
+    std::vector<int> tiles;
+    std::vector<std::pair<int, int>> cells;
+    levelkit::CPosition position;
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+        for (int r = 0; r < BOARD_SIZE; ++r) {
+            const int kind = start.Kind(c, r);
+            if (kind == TILE_WALL) {
+                position.SetKind(c, r, TILE_WALL);
+                continue;
+            }
+            cells.push_back({c, r});
+            if (kind == TILE_STONE || (IsBlockKind(kind) && random.Chance(70)))
+                tiles.push_back(kind);
+        }
+    }
+    for (int kind : tiles) {
+        const int pick = random.Below(static_cast<int>(cells.size()));
+        position.SetKind(cells[pick].first, cells[pick].second, kind);
+        cells.erase(cells.begin() + pick);
+    }
+    return position;
+}
+
+TEST(PositionCodec, RoundTripsAndTellsPositionsApart) {
+    const struct {
+        const char* name;
+        BoardRows rows;
+        bool bCompact;
+    } cases[] = {
+        {"FewTiles", CASES[2].rows, true},
+        {"PillarsAndStones",
+         {"9999999999", "9a00x00b09", "9090909009", "900x00c009", "9009090909", "9x000x00x9",
+          "9090900909", "900x000x09", "9000909009", "9999999999"},
+         true},
+        // Fourteen tiles in an open room, or a crowd on the border: too many
+        // positions for one word, so three bits per cell.
+        {"ThreeColoursAndStones",
+         {"9999999999", "9a0b0c0x09", "9000000009", "90c0a0b009", "9000000009", "9x0b0c0a09",
+          "9000000009", "90a0x0b009", "9000000009", "9999999999"},
+         false},
+        {"Crowded",
+         {"abcxabcxab", "cxabcxabcx", "abcxabcxab", "cxabcxabcx", "abcxabcxab", "0000000000",
+          "0000000000", "0000000000", "0000000000", "0000000000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        const levelkit::CPosition start = Board(c.rows);
+        const levelkit::CPositionCodec codec(start);
+        EXPECT_EQ(codec.IsCompact(), c.bCompact) << c.name;
+        levelkit::CRandom random(3);
+        std::map<std::vector<std::uint64_t>, BoardRows> seen;
+        for (int trial = 0; trial < 2000; ++trial) {
+            const levelkit::CPosition position = trial == 0 ? start : Scatter(start, random);
+            std::vector<std::uint64_t> key(codec.Words());
+            codec.Encode(position, key.data());
+            EXPECT_EQ(key.back() & ~codec.KeyMask(), 0u) << c.name << " trial " << trial;
+            // A hint in the spare bits changes nothing.
+            key.back() |= ~codec.KeyMask();
+            levelkit::CPosition back;
+            codec.Decode(key.data(), back);
+            ASSERT_EQ(back.Rows(), position.Rows()) << c.name << " trial " << trial;
+            key.back() &= codec.KeyMask();
+            const auto [it, added] = seen.emplace(key, position.Rows());
+            ASSERT_TRUE(added || it->second == position.Rows()) << c.name << " trial " << trial;
+        }
     }
 }
 
