@@ -130,6 +130,8 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 //   template <class Visit> void VisitTiles(Direction dir, Visit visit) const;
 //        calls visit(cell) for every block and stone standing when the call
 //        began, line by line, each line from the edge the slide moves toward
+//   template <class Visit> void VisitBlocks(Visit visit) const;
+//        calls visit(cell) for every block, in any order
 //   int  RunEndOf(Direction dir, int cell) const;  where a tile alone in its
 //        run would stop sliding from cell (see RunEnd below)
 //   int  Behind(Direction dir, int cell) const;    the next cell against dir
@@ -180,9 +182,9 @@ template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
                                    Direction::Up};
     int marked[BOARD_SIZE * BOARD_SIZE];
     int count = 0;
-    grid.VisitTiles(Direction::Left, [&](int cell) {
+    grid.VisitBlocks([&](int cell) {
         const int k = grid.KindAt(cell);
-        if (!IsBlockKind(k) || !grid.IsInner(cell))
+        if (!grid.IsInner(cell))
             return;
         for (Direction side : SIDES) {
             if (grid.KindAt(grid.Neighbour(cell, side)) == k) {
@@ -199,9 +201,7 @@ template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
 // IsCleared over the tiles.
 template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
     bool blockLeft = false;
-    grid.VisitTiles(Direction::Left, [&](int cell) {
-        blockLeft = blockLeft || (IsBlockKind(grid.KindAt(cell)) && grid.IsInner(cell));
-    });
+    grid.VisitBlocks([&](int cell) { blockLeft = blockLeft || grid.IsInner(cell); });
     return !blockLeft;
 }
 

@@ -9,21 +9,22 @@ namespace {
 constexpr int CELLS = BOARD_SIZE * BOARD_SIZE;
 constexpr std::uint64_t SATURATED = std::numeric_limits<std::uint64_t>::max();
 
-// Binomial coefficients C(n, k) for n, k <= 100, saturated at SATURATED.
+// Binomial coefficients C(n, k) for n, k <= 100, saturated at SATURATED,
+// stored by k so that a search over n for one k reads along a row.
 class CBinomials {
 public:
     CBinomials() {
         for (int n = 0; n <= CELLS; ++n) {
-            m_nValue[n][0] = 1;
+            m_nValue[0][n] = 1;
             for (int k = 1; k <= CELLS; ++k) {
-                const std::uint64_t a = n > 0 ? m_nValue[n - 1][k - 1] : 0;
-                const std::uint64_t b = n > 0 ? m_nValue[n - 1][k] : 0;
-                m_nValue[n][k] = a > SATURATED - b ? SATURATED : a + b;
+                const std::uint64_t a = n > 0 ? m_nValue[k - 1][n - 1] : 0;
+                const std::uint64_t b = n > 0 ? m_nValue[k][n - 1] : 0;
+                m_nValue[k][n] = a > SATURATED - b ? SATURATED : a + b;
             }
         }
     }
     // 0 <= n, k <= 100; zero when k > n.
-    std::uint64_t operator()(int n, int k) const { return m_nValue[n][k]; }
+    std::uint64_t operator()(int n, int k) const { return m_nValue[k][n]; }
 
 private:
     std::uint64_t m_nValue[CELLS + 1][CELLS + 1];
@@ -70,6 +71,10 @@ std::uint64_t CodeOf(int kind) {
 } // namespace
 
 CPositionCodec::CPositionCodec(const CPosition& start) : m_layout(start) {
+    std::fill(std::begin(m_nLayerOf), std::end(m_nLayerOf), std::uint8_t{3});
+    m_nLayerOf[TILE_GREEN] = 0;
+    m_nLayerOf[TILE_PINK] = 1;
+    m_nLayerOf[TILE_BLUE] = 2;
     for (int cell = 0; cell < CELLS; ++cell) {
         const int c = cell % BOARD_SIZE, r = cell / BOARD_SIZE;
         const int kind = start.Kind(c, r);
@@ -167,28 +172,24 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 // others, the blues a subset of what is left, the stones the rest.
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
     const CBinomials& choose = Binomial();
-    std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
-    int i = 0, g = 0, p = 0, b = 0;
+    // Greens rank among all tiles, pinks among the tiles that are not green,
+    // blues among those neither green nor pink; the stones' rank is unused.
+    // `before[s]` counts the tiles met so far that rank before layer s.
+    std::uint64_t cellRank = 0, rank[4] = {0, 0, 0, 0};
+    int seen[4] = {0, 0, 0, 0}, before[4] = {0, 0, 0, 0};
+    int i = 0;
     board.VisitInRowOrder([&](int cell) {
         cellRank += choose(m_nIndexOf[cell], i + 1);
-        switch (board.KindAt(cell)) {
-        case TILE_GREEN:
-            greenRank += choose(i, ++g);
-            break;
-        case TILE_PINK:
-            pinkRank += choose(i - g, ++p);
-            break;
-        case TILE_BLUE:
-            blueRank += choose(i - g - p, ++b);
-            break;
-        default:
-            break;
-        }
+        const int layer = m_nLayerOf[board.KindAt(cell)];
+        rank[layer] += choose(i - before[layer], ++seen[layer]);
+        before[1] += layer == 0;
+        before[2] += layer <= 1;
+        before[3] += layer <= 2;
         ++i;
     });
-    const CCounts& counts = CountsOf(g, p, b);
+    const CCounts& counts = CountsOf(seen[0], seen[1], seen[2]);
     const std::uint64_t kindRank =
-        (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;
+        (rank[0] * counts.nPinkAmongRest + rank[1]) * counts.nBlueAmongRest + rank[2];
     out[0] = counts.nFirst + cellRank * counts.nKindArrangements + kindRank;
 }
 

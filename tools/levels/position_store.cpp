@@ -29,7 +29,7 @@ CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_
     m_nTagMask = ~m_nIndexMask;
 }
 
-std::uint64_t CPositionStore::Hash(const std::uint64_t* key) const {
+std::uint64_t CPositionStore::HashOf(const std::uint64_t* key) const {
     std::uint64_t h = 0;
     for (std::size_t w = 0; w + 1 < m_nWords; ++w)
         h = Mix(h ^ key[w]);
@@ -44,10 +44,24 @@ bool CPositionStore::Equal(std::uint32_t index, const std::uint64_t* key) const 
     return ((held[m_nWords - 1] ^ key[m_nWords - 1]) & m_nLastMask) == 0;
 }
 
-std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key) {
+void CPositionStore::PrefetchKey(std::uint64_t hash) const {
+    const std::uint32_t tag = TagOf(hash);
+    const std::size_t slots = m_table.size();
+    std::size_t slot = SlotOf(hash);
+    for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
+        if ((entry & m_nTagMask) == tag) {
+            __builtin_prefetch(Key((entry & m_nIndexMask) - 1));
+            return;
+        }
+        if (++slot == slots)
+            slot = 0;
+    }
+}
+
+std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key,
+                                                      std::uint64_t hash) {
     if (5 * (m_nSize + 1) > 4 * m_table.size())
         Grow();
-    const std::uint64_t hash = Hash(key);
     const std::uint32_t tag = TagOf(hash);
     const std::size_t slots = m_table.size();
     std::size_t slot = SlotOf(hash);
@@ -83,7 +97,7 @@ void CPositionStore::Grow() {
     std::vector<std::uint32_t>().swap(m_table);
     m_table.assign(slots, 0);
     for (std::uint32_t index = 0; index < m_nSize; ++index)
-        Place(Hash(Key(index)), index);
+        Place(HashOf(Key(index)), index);
 }
 
 std::size_t CPositionStore::Bytes() const {

@@ -22,9 +22,14 @@ public:
     // `most` bounds the keys ever added (at most 2^32 - 2).
     CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most);
 
-    // Adds the key unless an equal one is already held. Returns the key's
-    // number and whether it was added now.
-    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key);
+    std::uint64_t HashOf(const std::uint64_t* key) const;
+    // Adds the key, of hash `hash`, unless an equal one is already held.
+    // Returns the key's number and whether it was added now.
+    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash);
+    // Ask the processor for the memory that an Insert of the hash will read:
+    // first the table slot, then, once that has arrived, the key it names.
+    void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&m_table[SlotOf(hash)]); }
+    void PrefetchKey(std::uint64_t hash) const;
 
     std::size_t Size() const { return m_nSize; }
     const std::uint64_t* Key(std::uint32_t index) const {
@@ -37,7 +42,6 @@ private:
     static constexpr int BLOCK_SHIFT = 8;
     static constexpr std::uint32_t BLOCK_KEYS = 1u << BLOCK_SHIFT;
 
-    std::uint64_t Hash(const std::uint64_t* key) const;
     bool Equal(std::uint32_t index, const std::uint64_t* key) const;
     std::size_t SlotOf(std::uint64_t hash) const {
         return static_cast<std::size_t>(((hash >> 32) * m_table.size()) >> 32);

@@ -28,11 +28,14 @@ class CBreadthFirst {
 public:
     CBreadthFirst(const CPosition& start, std::size_t budget)
         : m_codec(start), m_nBudget(std::min(budget, MOST_POSITIONS - 1)),
-          m_store(m_codec.Words(), m_codec.KeyMask(), m_nBudget + 1), m_key(m_codec.Words()),
-          m_from(m_codec.Layout()), m_to(m_codec.Layout()) {
+          m_store(m_codec.Words(), m_codec.KeyMask(), m_nBudget + 1), m_from(m_codec.Layout()),
+          m_to(m_codec.Layout()) {
         m_from.SetPosition(start);
-        m_codec.Encode(m_from, m_key.data());
-        m_store.Insert(m_key.data());
+        std::vector<std::uint64_t> key(m_codec.Words());
+        m_codec.Encode(m_from, key.data());
+        m_store.Insert(key.data(), m_store.HashOf(key.data()));
+        m_ready.keys.resize(4 * key.size());
+        m_ahead.keys.resize(4 * key.size());
     }
 
     // Plays every move from position `index`; positions must be expanded in
@@ -44,27 +47,33 @@ public:
             m_depthStarts.push_back(index);
             m_nDepthEnd = static_cast<std::uint32_t>(m_store.Size());
         }
-        m_codec.Decode(m_store.Key(index), m_from);
-        const std::uint64_t hint = HintOf(index);
+        if (m_ready.nIndex != index)
+            Prepare(index, m_ready);
+        for (int d = 0; d < 4; ++d)
+            if (m_ready.next[d].bNew)
+                m_store.PrefetchKey(m_ready.next[d].nHash);
+        // The next position's moves are played now, so that the memory its
+        // keys will be looked up in arrives while this one's are stored.
+        m_ahead.nIndex = NO_PARENT;
+        if (index + std::size_t{1} < m_store.Size())
+            Prepare(index + 1, m_ahead);
+        const std::size_t words = m_codec.Words();
         for (int d = 0; d < 4; ++d) {
-            m_to = m_from;
-            bool changed = false;
-            if (rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed) ==
-                rules::MoveResult::Cleared) {
+            const Successor& next = m_ready.next[d];
+            if (next.bCleared) {
                 onMove(d, SUCC_CLEARED);
                 continue;
             }
-            if (!changed) {
+            if (!next.bNew) {
                 onMove(d, index);
                 continue;
             }
-            m_codec.Encode(m_to, m_key.data());
-            m_key.back() |= hint;
-            const auto [next, added] = m_store.Insert(m_key.data());
+            const auto [number, added] = m_store.Insert(&m_ready.keys[d * words], next.nHash);
             if (added && m_store.Size() > m_nBudget)
                 return false;
-            onMove(d, next);
+            onMove(d, number);
         }
+        std::swap(m_ready, m_ahead);
         return true;
     }
 
@@ -90,6 +99,39 @@ public:
     }
 
 private:
+    struct Successor {
+        bool bCleared = false;
+        bool bNew = false; // differs from the position it came from
+        std::uint64_t nHash = 0;
+    };
+    // The four moves from one position, played but not yet stored.
+    struct Moves {
+        std::uint32_t nIndex = NO_PARENT;
+        Successor next[4];
+        std::vector<std::uint64_t> keys; // four keys
+    };
+
+    void Prepare(std::uint32_t index, Moves& moves) {
+        const std::size_t words = m_codec.Words();
+        moves.nIndex = index;
+        m_codec.Decode(m_store.Key(index), m_from);
+        for (int d = 0; d < 4; ++d) {
+            Successor& next = moves.next[d];
+            m_to = m_from;
+            bool changed = false;
+            next.bCleared =
+                rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed) == rules::MoveResult::Cleared;
+            next.bNew = !next.bCleared && changed;
+            if (!next.bNew)
+                continue;
+            std::uint64_t* key = &moves.keys[d * words];
+            m_codec.Encode(m_to, key);
+            key[words - 1] |= HintOf(index);
+            next.nHash = m_store.HashOf(key);
+            m_store.PrefetchSlot(next.nHash);
+        }
+    }
+
     std::uint64_t HintOf(std::uint32_t parent) const {
         const int bits = m_codec.HintBits();
         if (bits == 0)
@@ -101,7 +143,7 @@ private:
     // A position of depth - 1 with a move to `index` (of `depth`), and the
     // move. Uses boards of its own: it runs while a position is expanded.
     std::uint32_t ParentOf(std::uint32_t index, std::size_t depth, int& dir) const {
-        const std::size_t words = m_key.size();
+        const std::size_t words = m_codec.Words();
         const std::uint64_t mask = m_codec.KeyMask();
         const std::vector<std::uint64_t> target(m_store.Key(index), m_store.Key(index) + words);
         std::vector<std::uint64_t> key(words);
@@ -140,7 +182,7 @@ private:
     CPositionCodec m_codec;
     std::size_t m_nBudget;
     CPositionStore m_store;
-    std::vector<std::uint64_t> m_key;
+    Moves m_ready, m_ahead; // the moves of the position being expanded and the next
     CTileBoard m_from, m_to;
     std::vector<std::uint32_t> m_depthStarts; // first number of each depth
     std::uint32_t m_nDepthEnd = 0;            // one past the depth being expanded

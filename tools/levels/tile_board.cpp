@@ -5,7 +5,7 @@
 namespace levelkit {
 const CTileBoard::CCellTables CTileBoard::CELL_TABLES;
 
-CTileBoard::CCellTables::CCellTables() {
+CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {
     for (int c = 0; c < BOARD_SIZE; ++c) {
         for (int r = 0; r < BOARD_SIZE; ++r) {
             const int cell = CBoardLayout::CellOf(c, r);
@@ -38,8 +38,7 @@ CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
 
 void CTileBoard::PlaceTile(int cell, int kind) {
     m_nKind[cell] = static_cast<std::uint8_t>(kind);
-    m_rowOrder.Set(cell);
-    m_columnOrder.Set(ColumnBit(cell));
+    m_tiles[SetOf(kind)].Set(cell);
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

@@ -22,6 +22,12 @@ public:
         Flip(to);
     }
     bool Any() const { return (m_nWord[0] | m_nWord[1]) != 0; }
+    CCellBits operator|(const CCellBits& other) const {
+        CCellBits both;
+        both.m_nWord[0] = m_nWord[0] | other.m_nWord[0];
+        both.m_nWord[1] = m_nWord[1] | other.m_nWord[1];
+        return both;
+    }
 
     // Calls visit(bit) for every member, lowest first.
     template <class Visit> void Ascending(Visit visit) const {
@@ -77,43 +83,36 @@ public:
     CPosition Position() const;
 
     // Calls visit(cell) for every tile, row by row, each row from the left.
-    template <class Visit> void VisitInRowOrder(Visit visit) const { m_rowOrder.Ascending(visit); }
+    template <class Visit> void VisitInRowOrder(Visit visit) const {
+        (m_tiles[BLOCKS] | m_tiles[STONES]).Ascending(visit);
+    }
 
     // Tile grid interface of the rules.
     int KindAt(int cell) const { return m_nKind[cell]; }
     template <class Visit> void VisitTiles(rules::Direction dir, Visit visit) const;
+    template <class Visit> void VisitBlocks(Visit visit) const { m_tiles[BLOCKS].Ascending(visit); }
     int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
     int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
     int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
     bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
     void MoveTile(int from, int to) {
-        m_nKind[to] = m_nKind[from];
+        const std::uint8_t kind = m_nKind[from];
+        m_nKind[to] = kind;
         m_nKind[from] = TILE_EMPTY;
-        m_rowOrder.Move(from, to);
-        m_columnOrder.Move(ColumnBit(from), ColumnBit(to));
+        m_tiles[SetOf(kind)].Move(from, to);
     }
     void ClearTile(int cell) {
         m_nKind[cell] = TILE_EMPTY;
-        m_rowOrder.Reset(cell);
-        m_columnOrder.Reset(ColumnBit(cell));
+        m_tiles[BLOCKS].Reset(cell);
     }
 
 private:
-    static int Step(rules::Direction dir) {
-        switch (dir) {
-        case rules::Direction::Left:
-            return -1;
-        case rules::Direction::Right:
-            return 1;
-        case rules::Direction::Up:
-            return -BOARD_SIZE;
-        case rules::Direction::Down:
-            return BOARD_SIZE;
-        }
-        return 0;
-    }
+    enum { BLOCKS, STONES };
+    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : BLOCKS; }
+    static int Step(rules::Direction dir) { return CELL_TABLES.nStep[static_cast<int>(dir)]; }
     struct CCellTables {
         CCellTables();
+        int nStep[4]; // by direction
         std::uint8_t nColumnBit[BOARD_SIZE * BOARD_SIZE];
         bool bInner[BOARD_SIZE * BOARD_SIZE];
     };
@@ -123,27 +122,31 @@ private:
     // is its own inverse.
     static int ColumnBit(int cell) { return CELL_TABLES.nColumnBit[cell]; }
     static int CellOfColumnBit(int bit) { return CELL_TABLES.nColumnBit[bit]; }
+    CCellBits InColumnOrder() const {
+        CCellBits columns;
+        VisitInRowOrder([&](int cell) { columns.Set(ColumnBit(cell)); });
+        return columns;
+    }
 
     const CBoardLayout* m_pLayout;
     std::uint8_t m_nKind[BOARD_SIZE * BOARD_SIZE];
-    CCellBits m_rowOrder;    // bit r * 10 + c for every tile
-    CCellBits m_columnOrder; // bit c * 10 + r for every tile
+    CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
 };
 
 template <class Visit> void CTileBoard::VisitTiles(rules::Direction dir, Visit visit) const {
     // The sets are copied first: the visitor may move tiles.
     switch (dir) {
     case rules::Direction::Left:
-        CCellBits(m_rowOrder).Ascending(visit);
+        (m_tiles[BLOCKS] | m_tiles[STONES]).Ascending(visit);
         break;
     case rules::Direction::Right:
-        CCellBits(m_rowOrder).Descending(visit);
+        (m_tiles[BLOCKS] | m_tiles[STONES]).Descending(visit);
         break;
     case rules::Direction::Up:
-        CCellBits(m_columnOrder).Ascending([&](int bit) { visit(CellOfColumnBit(bit)); });
+        InColumnOrder().Ascending([&](int bit) { visit(CellOfColumnBit(bit)); });
         break;
     case rules::Direction::Down:
-        CCellBits(m_columnOrder).Descending([&](int bit) { visit(CellOfColumnBit(bit)); });
+        InColumnOrder().Descending([&](int bit) { visit(CellOfColumnBit(bit)); });
         break;
     }
 }
