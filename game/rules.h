@@ -127,11 +127,10 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 //
 // A TileGrid names its cells by ints and offers:
 //   int  KindAt(int cell) const;
-//   template <class Visit> void VisitTiles(Direction dir, Visit visit) const;
-//        calls visit(cell) for every block and stone standing when the call
-//        began, line by line, each line from the edge the slide moves toward
-//   template <class Visit> void VisitBlocks(Visit visit) const;
-//        calls visit(cell) for every block, in any order
+//   int  ListTiles(Direction dir, int* cells) const;
+//        writes the cell of every block and stone, line by line, each line
+//        from the edge the slide moves toward; returns how many
+//   int  ListBlocks(int* cells) const;  the same for the blocks, any order
 //   int  RunEndOf(Direction dir, int cell) const;  where a tile alone in its
 //        run would stop sliding from cell (see RunEnd below)
 //   int  Behind(Direction dir, int cell) const;    the next cell against dir
@@ -160,9 +159,12 @@ void RunEnd(const Grid& grid, int c, int r, Direction dir, int& endC, int& endR)
 
 // Slide in one sweep over the tiles. Returns whether any tile moved.
 template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
+    int cells[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListTiles(dir, cells);
     bool moved = false;
     int lastEnd = -1, lastRest = -1;
-    grid.VisitTiles(dir, [&](int cell) {
+    for (int i = 0; i < count; ++i) {
+        const int cell = cells[i];
         const int end = grid.RunEndOf(dir, cell);
         const int rest = end == lastEnd ? grid.Behind(dir, lastRest) : end;
         lastEnd = end;
@@ -171,38 +173,38 @@ template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
             grid.MoveTile(cell, rest);
             moved = true;
         }
-    });
+    }
     return moved;
 }
 
 // ClearMatches over the tiles: every inner block with a same-coloured
 // neighbour, judged before any is cleared, becomes empty.
 template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
-    constexpr Direction SIDES[] = {Direction::Right, Direction::Left, Direction::Down,
-                                   Direction::Up};
-    int marked[BOARD_SIZE * BOARD_SIZE];
-    int count = 0;
-    grid.VisitBlocks([&](int cell) {
+    int blocks[BOARD_SIZE * BOARD_SIZE], marked[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListBlocks(blocks);
+    int nMarked = 0;
+    for (int i = 0; i < count; ++i) {
+        const int cell = blocks[i];
         const int k = grid.KindAt(cell);
-        if (!grid.IsInner(cell))
-            return;
-        for (Direction side : SIDES) {
-            if (grid.KindAt(grid.Neighbour(cell, side)) == k) {
-                marked[count++] = cell;
-                return;
-            }
-        }
-    });
-    for (int i = 0; i < count; ++i)
+        if (grid.IsInner(cell) && (grid.KindAt(grid.Neighbour(cell, Direction::Right)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Left)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Down)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Up)) == k))
+            marked[nMarked++] = cell;
+    }
+    for (int i = 0; i < nMarked; ++i)
         grid.ClearTile(marked[i]);
-    return count > 0;
+    return nMarked > 0;
 }
 
 // IsCleared over the tiles.
 template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
-    bool blockLeft = false;
-    grid.VisitBlocks([&](int cell) { blockLeft = blockLeft || grid.IsInner(cell); });
-    return !blockLeft;
+    int blocks[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListBlocks(blocks);
+    for (int i = 0; i < count; ++i)
+        if (grid.IsInner(blocks[i]))
+            return false;
+    return true;
 }
 
 // PlayMove over the tiles. `changed` tells whether the grid differs from

@@ -177,16 +177,17 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
     // `before[s]` counts the tiles met so far that rank before layer s.
     std::uint64_t cellRank = 0, rank[4] = {0, 0, 0, 0};
     int seen[4] = {0, 0, 0, 0}, before[4] = {0, 0, 0, 0};
-    int i = 0;
-    board.VisitInRowOrder([&](int cell) {
+    int cells[CELLS];
+    const int count = board.ListInRowOrder(cells);
+    for (int i = 0; i < count; ++i) {
+        const int cell = cells[i];
         cellRank += choose(m_nIndexOf[cell], i + 1);
         const int layer = m_nLayerOf[board.KindAt(cell)];
         rank[layer] += choose(i - before[layer], ++seen[layer]);
         before[1] += layer == 0;
         before[2] += layer <= 1;
         before[3] += layer <= 2;
-        ++i;
-    });
+    }
     const CCounts& counts = CountsOf(seen[0], seen[1], seen[2]);
     const std::uint64_t kindRank =
         (rank[0] * counts.nPinkAmongRest + rank[1]) * counts.nBlueAmongRest + rank[2];
@@ -238,10 +239,12 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
 void CPositionCodec::EncodeWide(const CTileBoard& board, std::uint64_t* out) const {
     for (int w = 0; w < m_nWords; ++w)
         out[w] = 0;
-    board.VisitInRowOrder([&](int cell) {
-        const int i = m_nIndexOf[cell];
-        out[i / CELLS_PER_WORD] |= CodeOf(board.KindAt(cell)) << (3 * (i % CELLS_PER_WORD));
-    });
+    int cells[CELLS];
+    const int count = board.ListInRowOrder(cells);
+    for (int t = 0; t < count; ++t) {
+        const int i = m_nIndexOf[cells[t]];
+        out[i / CELLS_PER_WORD] |= CodeOf(board.KindAt(cells[t])) << (3 * (i % CELLS_PER_WORD));
+    }
 }
 
 void CPositionCodec::DecodeWide(const std::uint64_t* in, CTileBoard& board) const {

@@ -37,7 +37,7 @@ CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
 }
 
 void CTileBoard::PlaceTile(int cell, int kind) {
-    m_nKind[cell] = static_cast<std::uint8_t>(kind);
+    m_nKind[cell] = static_cast<KindByte>(kind);
     m_tiles[SetOf(kind)].Set(cell);
 }
 
@@ -56,7 +56,7 @@ CPosition CTileBoard::Position() const {
     CPosition position;
     for (int c = 0; c < BOARD_SIZE; ++c)
         for (int r = 0; r < BOARD_SIZE; ++r)
-            position.SetKind(c, r, m_nKind[CBoardLayout::CellOf(c, r)]);
+            position.SetKind(c, r, KindAt(CBoardLayout::CellOf(c, r)));
     return position;
 }
 

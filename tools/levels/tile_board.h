@@ -29,21 +29,25 @@ public:
         return both;
     }
 
-    // Calls visit(bit) for every member, lowest first.
-    template <class Visit> void Ascending(Visit visit) const {
+    // Writes the members to `out`, lowest first; returns how many.
+    int Ascending(int* out) const {
+        int n = 0;
         for (int w = 0; w < 2; ++w)
             for (std::uint64_t bits = m_nWord[w]; bits != 0; bits &= bits - 1)
-                visit(w * 64 + __builtin_ctzll(bits));
+                out[n++] = w * 64 + __builtin_ctzll(bits);
+        return n;
     }
-    // Calls visit(bit) for every member, highest first.
-    template <class Visit> void Descending(Visit visit) const {
+    // Writes the members to `out`, highest first; returns how many.
+    int Descending(int* out) const {
+        int n = 0;
         for (int w = 1; w >= 0; --w) {
             for (std::uint64_t bits = m_nWord[w]; bits != 0;) {
                 const int top = 63 - __builtin_clzll(bits);
                 bits ^= std::uint64_t{1} << top;
-                visit(w * 64 + top);
+                out[n++] = w * 64 + top;
             }
         }
+        return n;
     }
 
 private:
@@ -71,6 +75,10 @@ private:
     std::uint8_t m_nRunEnd[4][BOARD_SIZE * BOARD_SIZE];
 };
 
+// A tile kind in one byte. Not a character type, so that writing a cell's
+// kind does not make the compiler assume every other value in memory changed.
+enum class KindByte : std::uint8_t {};
+
 class CTileBoard {
 public:
     // An empty board with the walls of `layout`, which must outlive it.
@@ -82,27 +90,26 @@ public:
     void SetPosition(const CPosition& position);
     CPosition Position() const;
 
-    // Calls visit(cell) for every tile, row by row, each row from the left.
-    template <class Visit> void VisitInRowOrder(Visit visit) const {
-        (m_tiles[BLOCKS] | m_tiles[STONES]).Ascending(visit);
-    }
+    // Writes the cell of every tile to `cells`, row by row, each row from
+    // the left; returns how many.
+    int ListInRowOrder(int* cells) const { return AllTiles().Ascending(cells); }
 
     // Tile grid interface of the rules.
-    int KindAt(int cell) const { return m_nKind[cell]; }
-    template <class Visit> void VisitTiles(rules::Direction dir, Visit visit) const;
-    template <class Visit> void VisitBlocks(Visit visit) const { m_tiles[BLOCKS].Ascending(visit); }
+    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
+    int ListTiles(rules::Direction dir, int* cells) const;
+    int ListBlocks(int* cells) const { return m_tiles[BLOCKS].Ascending(cells); }
     int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
     int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
     int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
     bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
     void MoveTile(int from, int to) {
-        const std::uint8_t kind = m_nKind[from];
+        const KindByte kind = m_nKind[from];
         m_nKind[to] = kind;
-        m_nKind[from] = TILE_EMPTY;
-        m_tiles[SetOf(kind)].Move(from, to);
+        m_nKind[from] = KindByte{TILE_EMPTY};
+        m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
     }
     void ClearTile(int cell) {
-        m_nKind[cell] = TILE_EMPTY;
+        m_nKind[cell] = KindByte{TILE_EMPTY};
         m_tiles[BLOCKS].Reset(cell);
     }
 
@@ -122,33 +129,35 @@ private:
     // is its own inverse.
     static int ColumnBit(int cell) { return CELL_TABLES.nColumnBit[cell]; }
     static int CellOfColumnBit(int bit) { return CELL_TABLES.nColumnBit[bit]; }
-    CCellBits InColumnOrder() const {
-        CCellBits columns;
-        VisitInRowOrder([&](int cell) { columns.Set(ColumnBit(cell)); });
-        return columns;
-    }
+    CCellBits AllTiles() const { return m_tiles[BLOCKS] | m_tiles[STONES]; }
 
     const CBoardLayout* m_pLayout;
-    std::uint8_t m_nKind[BOARD_SIZE * BOARD_SIZE];
+    KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
     CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
 };
 
-template <class Visit> void CTileBoard::VisitTiles(rules::Direction dir, Visit visit) const {
-    // The sets are copied first: the visitor may move tiles.
+inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
     switch (dir) {
     case rules::Direction::Left:
-        (m_tiles[BLOCKS] | m_tiles[STONES]).Ascending(visit);
-        break;
+        return AllTiles().Ascending(cells);
     case rules::Direction::Right:
-        (m_tiles[BLOCKS] | m_tiles[STONES]).Descending(visit);
-        break;
+        return AllTiles().Descending(cells);
     case rules::Direction::Up:
-        InColumnOrder().Ascending([&](int bit) { visit(CellOfColumnBit(bit)); });
-        break;
     case rules::Direction::Down:
-        InColumnOrder().Descending([&](int bit) { visit(CellOfColumnBit(bit)); });
         break;
     }
+    // Column by column: the tiles' bits in column order, read back as cells.
+    CCellBits columns;
+    const int count = AllTiles().Ascending(cells);
+    for (int i = 0; i < count; ++i)
+        columns.Set(ColumnBit(cells[i]));
+    if (dir == rules::Direction::Up)
+        columns.Ascending(cells);
+    else
+        columns.Descending(cells);
+    for (int i = 0; i < count; ++i)
+        cells[i] = CellOfColumnBit(cells[i]);
+    return count;
 }
 
 } // namespace levelkit
