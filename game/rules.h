@@ -136,7 +136,7 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 //   int  Behind(Direction dir, int cell) const;    the next cell against dir
 //   int  Neighbour(int cell, Direction dir) const; only asked of inner cells
 //   bool IsInner(int cell) const;
-//   void MoveTile(int from, int to);                to is empty
+//   void MoveTile(int from, int to);  to is empty, or from itself (no move)
 //   void ClearTile(int cell);                       the block becomes empty
 
 // The last cell before a wall or the edge, going from (c, r) in `dir`: where
@@ -169,10 +169,8 @@ template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
         const int rest = end == lastEnd ? grid.Behind(dir, lastRest) : end;
         lastEnd = end;
         lastRest = rest;
-        if (rest != cell) {
-            grid.MoveTile(cell, rest);
-            moved = true;
-        }
+        moved = moved || rest != cell;
+        grid.MoveTile(cell, rest);
     }
     return moved;
 }

@@ -71,10 +71,6 @@ std::uint64_t CodeOf(int kind) {
 } // namespace
 
 CPositionCodec::CPositionCodec(const CPosition& start) : m_layout(start) {
-    std::fill(std::begin(m_nLayerOf), std::end(m_nLayerOf), std::uint8_t{3});
-    m_nLayerOf[TILE_GREEN] = 0;
-    m_nLayerOf[TILE_PINK] = 1;
-    m_nLayerOf[TILE_BLUE] = 2;
     for (int cell = 0; cell < CELLS; ++cell) {
         const int c = cell % BOARD_SIZE, r = cell / BOARD_SIZE;
         const int kind = start.Kind(c, r);
@@ -173,24 +169,28 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
     const CBinomials& choose = Binomial();
     // Greens rank among all tiles, pinks among the tiles that are not green,
-    // blues among those neither green nor pink; the stones' rank is unused.
-    // `before[s]` counts the tiles met so far that rank before layer s.
-    std::uint64_t cellRank = 0, rank[4] = {0, 0, 0, 0};
-    int seen[4] = {0, 0, 0, 0}, before[4] = {0, 0, 0, 0};
+    // blues among those neither green nor pink. Each tile looks up all three
+    // terms and keeps the one of its kind: no branch on the kind.
+    std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
+    int g = 0, p = 0, b = 0;
     int cells[CELLS];
     const int count = board.ListInRowOrder(cells);
     for (int i = 0; i < count; ++i) {
         const int cell = cells[i];
+        const int kind = board.KindAt(cell);
+        const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
+                  isBlue = kind == TILE_BLUE;
         cellRank += choose(m_nIndexOf[cell], i + 1);
-        const int layer = m_nLayerOf[board.KindAt(cell)];
-        rank[layer] += choose(i - before[layer], ++seen[layer]);
-        before[1] += layer == 0;
-        before[2] += layer <= 1;
-        before[3] += layer <= 2;
+        greenRank += choose(i, g + 1) & (0 - std::uint64_t(isGreen));
+        pinkRank += choose(i - g, p + 1) & (0 - std::uint64_t(isPink));
+        blueRank += choose(i - g - p, b + 1) & (0 - std::uint64_t(isBlue));
+        g += isGreen;
+        p += isPink;
+        b += isBlue;
     }
-    const CCounts& counts = CountsOf(seen[0], seen[1], seen[2]);
+    const CCounts& counts = CountsOf(g, p, b);
     const std::uint64_t kindRank =
-        (rank[0] * counts.nPinkAmongRest + rank[1]) * counts.nBlueAmongRest + rank[2];
+        (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;
     out[0] = counts.nFirst + cellRank * counts.nKindArrangements + kindRank;
 }
 

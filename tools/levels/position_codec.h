@@ -63,9 +63,8 @@ private:
     static constexpr int CELLS_PER_WORD = 21; // wide form: 21 cells of 3 bits
 
     CBoardLayout m_layout;
-    std::uint8_t m_nIndexOf[BOARD_SIZE * BOARD_SIZE]; // cell -> non-wall index
-    std::vector<std::uint8_t> m_nCellOf;              // non-wall index -> cell
-    std::uint8_t m_nLayerOf[TILE_WALL + 1];           // kind -> 0 green, 1 pink, 2 blue, 3 stone
+    std::uint8_t m_nIndexOf[BOARD_SIZE * BOARD_SIZE];          // cell -> non-wall index
+    std::vector<std::uint8_t> m_nCellOf;                       // non-wall index -> cell
     int m_nGreen = 0, m_nPink = 0, m_nBlue = 0, m_nStones = 0; // at the start
     std::vector<CCounts> m_counts; // by green, pink, blue count; ascending nFirst
     bool m_bCompact = false;

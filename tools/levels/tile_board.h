@@ -103,9 +103,10 @@ public:
     int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
     bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
     void MoveTile(int from, int to) {
+        // In this order a move onto the same cell changes nothing.
         const KindByte kind = m_nKind[from];
-        m_nKind[to] = kind;
         m_nKind[from] = KindByte{TILE_EMPTY};
+        m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
     }
     void ClearTile(int cell) {
