@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board_fixture.h"
+#include "tools/levels/generator.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
 #include "tools/levels/random.h"
@@ -144,6 +145,85 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_EQ(analysis.outcome, SearchOutcome::Solved);
     EXPECT_TRUE(analysis.CanBeLost());
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
+}
+
+// The plain breadth-first search over whole positions, without packing,
+// hashing or rebuilt paths: the shortest length (0 when none) and the number
+// of positions reachable without clearing, or false past `most` positions.
+bool PlainSearch(const levelkit::CPosition& start, std::size_t most, std::size_t& shortest,
+                 std::size_t& reachable) {
+    std::map<BoardRows, std::size_t> depth{{start.Rows(), 0}};
+    std::vector<levelkit::CPosition> queue{start};
+    shortest = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const std::size_t d = depth[queue[i].Rows()];
+        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
+            levelkit::CPosition next = queue[i];
+            if (rules::PlayMove(next, dir) == rules::MoveResult::Cleared) {
+                if (shortest == 0)
+                    shortest = d + 1;
+                continue;
+            }
+            if (depth.emplace(next.Rows(), d + 1).second)
+                queue.push_back(next);
+        }
+        if (queue.size() > most)
+            return false;
+    }
+    reachable = queue.size();
+    return true;
+}
+
+// A walled room with a few pairs of blocks and many stones: keys of one word
+// with few spare bits, or of several words.
+levelkit::CPosition CrowdedRoom(levelkit::CRandom& random) {
+    levelkit::CPosition board = Board(RoomWithRow(1, "9000000009"));
+    std::vector<int> tiles(4 + random.Below(12), TILE_STONE);
+    for (int pair = 0; pair < 1 + random.Below(3); ++pair)
+        tiles.insert(tiles.end(), 2, TILE_GREEN + random.Below(3));
+    for (int wall = random.Below(8); wall > 0; --wall)
+        tiles.push_back(TILE_WALL);
+    for (int kind : tiles) {
+        int c = 0, r = 0;
+        do {
+            c = 1 + random.Below(8);
+            r = 1 + random.Below(8);
+        } while (board.Kind(c, r) != TILE_EMPTY);
+        board.SetKind(c, r, kind);
+    }
+    return board;
+}
+
+// Generated levels and boards in one room with many loose tiles, some with
+// keys too wide for one word: the solver must agree with the plain search.
+TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
+    levelkit::CRandom random(21);
+    levelkit::GenerateOptions options;
+    int compared = 0;
+    for (int n = 0; n < 100; ++n) {
+        options.nColours = 1 + n % 3;
+        options.nStones = n % 5;
+        options.nBorderBlocks = n % 4 == 0 ? 2 : 0;
+        const levelkit::CPosition board =
+            n % 2 == 0 ? levelkit::ProposeBoard(random, options) : CrowdedRoom(random);
+        std::size_t shortest = 0, reachable = 0;
+        if (!PlainSearch(board, 4000, shortest, reachable))
+            continue;
+        ++compared;
+        const levelkit::SolveResult solved = levelkit::Solve(board);
+        const levelkit::LevelAnalysis analysis = levelkit::Analyse(board);
+        EXPECT_EQ(analysis.nReachable, reachable) << "board " << n;
+        if (shortest == 0) {
+            EXPECT_EQ(solved.outcome, SearchOutcome::NoSolution) << "board " << n;
+            continue;
+        }
+        ASSERT_EQ(solved.outcome, SearchOutcome::Solved) << "board " << n;
+        EXPECT_EQ(solved.moves.size(), shortest) << "board " << n;
+        EXPECT_EQ(analysis.moves.size(), shortest) << "board " << n;
+        EXPECT_TRUE(ClearsWith(board.Rows(), solved.moves)) << "board " << n;
+        EXPECT_TRUE(ClearsWith(board.Rows(), analysis.moves)) << "board " << n;
+    }
+    EXPECT_GT(compared, 40);
 }
 
 // A position reachable from `start` as far as the codec is concerned: the
