@@ -39,6 +39,7 @@ CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
 void CTileBoard::PlaceTile(int cell, int kind) {
     m_nKind[cell] = static_cast<KindByte>(kind);
     m_tiles[SetOf(kind)].Set(cell);
+    m_columns.Set(ColumnBit(cell));
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

@@ -108,10 +108,12 @@ public:
         m_nKind[from] = KindByte{TILE_EMPTY};
         m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
+        m_columns.Move(ColumnBit(from), ColumnBit(to));
     }
     void ClearTile(int cell) {
         m_nKind[cell] = KindByte{TILE_EMPTY};
         m_tiles[BLOCKS].Reset(cell);
+        m_columns.Reset(ColumnBit(cell));
     }
 
 private:
@@ -135,6 +137,7 @@ private:
     const CBoardLayout* m_pLayout;
     KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
     CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
+    CCellBits m_columns;  // every tile, bit c * 10 + r
 };
 
 inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
@@ -147,15 +150,8 @@ inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
     case rules::Direction::Down:
         break;
     }
-    // Column by column: the tiles' bits in column order, read back as cells.
-    CCellBits columns;
-    const int count = AllTiles().Ascending(cells);
-    for (int i = 0; i < count; ++i)
-        columns.Set(ColumnBit(cells[i]));
-    if (dir == rules::Direction::Up)
-        columns.Ascending(cells);
-    else
-        columns.Descending(cells);
+    const int count =
+        dir == rules::Direction::Up ? m_columns.Ascending(cells) : m_columns.Descending(cells);
     for (int i = 0; i < count; ++i)
         cells[i] = CellOfColumnBit(cells[i]);
     return count;
