@@ -96,8 +96,17 @@ void CPositionStore::Grow() {
     const std::size_t slots = m_table.size() + m_table.size() / 2;
     std::vector<std::uint32_t>().swap(m_table);
     m_table.assign(slots, 0);
-    for (std::uint32_t index = 0; index < m_nSize; ++index)
-        Place(HashOf(Key(index)), index);
+    // Keys are read in order and their slots fetched a few keys ahead.
+    constexpr std::uint32_t AHEAD = 16;
+    std::uint64_t hashes[AHEAD];
+    for (std::uint32_t index = 0; index < m_nSize + AHEAD; ++index) {
+        if (index >= AHEAD)
+            Place(hashes[index % AHEAD], index - AHEAD);
+        if (index < m_nSize) {
+            hashes[index % AHEAD] = HashOf(Key(index));
+            PrefetchSlot(hashes[index % AHEAD]);
+        }
+    }
 }
 
 std::size_t CPositionStore::Bytes() const {
