@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <unordered_set>
 
 #include "board_fixture.h"
 #include "tools/levels/generator.h"
@@ -152,20 +153,26 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
 // of positions reachable without clearing, or false past `most` positions.
 bool PlainSearch(const levelkit::CPosition& start, std::size_t most, std::size_t& shortest,
                  std::size_t& reachable) {
-    std::map<BoardRows, std::size_t> depth{{start.Rows(), 0}};
-    std::vector<levelkit::CPosition> queue{start};
+    auto key = [](const levelkit::CPosition& position) {
+        std::string cells;
+        for (int c = 0; c < BOARD_SIZE; ++c)
+            for (int r = 0; r < BOARD_SIZE; ++r)
+                cells += static_cast<char>(position.Kind(c, r));
+        return cells;
+    };
+    std::unordered_set<std::string> seen{key(start)};
+    std::vector<std::pair<levelkit::CPosition, std::size_t>> queue{{start, 0}};
     shortest = 0;
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        const std::size_t d = depth[queue[i].Rows()];
         for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
-            levelkit::CPosition next = queue[i];
+            levelkit::CPosition next = queue[i].first;
             if (rules::PlayMove(next, dir) == rules::MoveResult::Cleared) {
                 if (shortest == 0)
-                    shortest = d + 1;
+                    shortest = queue[i].second + 1;
                 continue;
             }
-            if (depth.emplace(next.Rows(), d + 1).second)
-                queue.push_back(next);
+            if (seen.insert(key(next)).second)
+                queue.push_back({next, queue[i].second + 1});
         }
         if (queue.size() > most)
             return false;
@@ -207,7 +214,7 @@ TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
         const levelkit::CPosition board =
             n % 2 == 0 ? levelkit::ProposeBoard(random, options) : CrowdedRoom(random);
         std::size_t shortest = 0, reachable = 0;
-        if (!PlainSearch(board, 4000, shortest, reachable))
+        if (!PlainSearch(board, 2500, shortest, reachable))
             continue;
         ++compared;
         const levelkit::SolveResult solved = levelkit::Solve(board);

@@ -13,7 +13,7 @@
 namespace levelkit {
 namespace {
 
-constexpr std::uint32_t NO_PARENT = 0xFFFFFFFFu;
+constexpr std::uint32_t NO_POSITION = 0xFFFFFFFFu;
 // Successor marks used by the analysis besides position numbers.
 constexpr std::uint32_t SUCC_CLEARED = 0xFFFFFFFFu;
 // Position numbers are 32 bits, two values being marks.
@@ -54,7 +54,7 @@ public:
                 m_store.PrefetchKey(m_ready.next[d].nHash);
         // The next position's moves are played now, so that the memory its
         // keys will be looked up in arrives while this one's are stored.
-        m_ahead.nIndex = NO_PARENT;
+        m_ahead.nIndex = NO_POSITION;
         if (index + std::size_t{1} < m_store.Size())
             Prepare(index + 1, m_ahead);
         const std::size_t words = m_codec.Words();
@@ -106,7 +106,7 @@ private:
     };
     // The four moves from one position, played but not yet stored.
     struct Moves {
-        std::uint32_t nIndex = NO_PARENT;
+        std::uint32_t nIndex = NO_POSITION;
         Successor next[4];
         std::vector<std::uint64_t> keys; // four keys
     };

@@ -21,7 +21,6 @@ public:
         Flip(from);
         Flip(to);
     }
-    bool Any() const { return (m_nWord[0] | m_nWord[1]) != 0; }
     CCellBits operator|(const CCellBits& other) const {
         CCellBits both;
         both.m_nWord[0] = m_nWord[0] | other.m_nWord[0];
