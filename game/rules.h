@@ -131,13 +131,13 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 //        writes the cell of every block and stone, line by line, each line
 //        from the edge the slide moves toward; returns how many
 //   int  ListBlocks(int* cells) const;  the same for the blocks, any order
-//   int  RunEndOf(Direction dir, int cell) const;  where a tile alone in its
-//        run would stop sliding from cell (see RunEnd below)
-//   int  Behind(Direction dir, int cell) const;    the next cell against dir
-//   int  Neighbour(int cell, Direction dir) const; only asked of inner cells
+//   int  RunEndOf(Direction dir, int cell) const;
+//        where a tile alone in its run stops sliding from cell (RunEnd below)
+//   int  Behind(Direction dir, int cell) const;     the next cell against dir
+//   int  Neighbour(int cell, Direction dir) const;  only asked of inner cells
 //   bool IsInner(int cell) const;
-//   void MoveTile(int from, int to);  to is empty, or from itself (no move)
-//   void ClearTile(int cell);                       the block becomes empty
+//   void MoveTile(int from, int to);   to is empty, or from itself (no move)
+//   void ClearTile(int cell);          the block becomes empty
 
 // The last cell before a wall or the edge, going from (c, r) in `dir`: where
 // a tile alone in its run stops. Only walls are looked at.
