@@ -116,4 +116,106 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
     return MoveResult::Settled;
 }
 
+// A second formulation of the same move, for grids that only tell kinds
+// apart and keep a list of their tiles (the solver's). The result is the one
+// arrangement the passes above reach: in every run of a line, bounded by walls
+// or edges, the blocks and stones close up at the end the slide moves toward,
+// in the order they stood. So one sweep over the tiles suffices: the first
+// tile met in a run rests at the run's end, each further one right behind the
+// tile before it. Empty cells are not tracked, so it only fits grids where no
+// empty tile has an identity of its own.
+//
+// A TileGrid names its cells by ints and offers:
+//   int  KindAt(int cell) const;
+//   int  ListTiles(Direction dir, int* cells) const;
+//        writes the cell of every block and stone, line by line, each line
+//        from the edge the slide moves toward; returns how many
+//   int  ListBlocks(int* cells) const;  the same for the blocks, any order
+//   int  RunEndOf(Direction dir, int cell) const;
+//        where a tile alone in its run stops sliding from cell (RunEnd below)
+//   int  Behind(Direction dir, int cell) const;     the next cell against dir
+//   int  Neighbour(int cell, Direction dir) const;  only asked of inner cells
+//   bool IsInner(int cell) const;
+//   void MoveTile(int from, int to);   to is empty, or from itself (no move)
+//   void ClearTile(int cell);          the block becomes empty
+
+// The last cell before a wall or the edge, going from (c, r) in `dir`: where
+// a tile alone in its run stops. Only walls are looked at.
+template <class Grid>
+void RunEnd(const Grid& grid, int c, int r, Direction dir, int& endC, int& endR) {
+    const int dc = dir == Direction::Left ? -1 : (dir == Direction::Right ? 1 : 0);
+    const int dr = dir == Direction::Up ? -1 : (dir == Direction::Down ? 1 : 0);
+    endC = c;
+    endR = r;
+    for (;;) {
+        const int nc = endC + dc, nr = endR + dr;
+        if (nc < 0 || nc >= BOARD_SIZE || nr < 0 || nr >= BOARD_SIZE ||
+            grid.Kind(nc, nr) == TILE_WALL)
+            return;
+        endC = nc;
+        endR = nr;
+    }
+}
+
+// Slide in one sweep over the tiles. Returns whether any tile moved.
+template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
+    int cells[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListTiles(dir, cells);
+    bool moved = false;
+    int lastEnd = -1, lastRest = -1;
+    for (int i = 0; i < count; ++i) {
+        const int cell = cells[i];
+        const int end = grid.RunEndOf(dir, cell);
+        const int rest = end == lastEnd ? grid.Behind(dir, lastRest) : end;
+        lastEnd = end;
+        lastRest = rest;
+        moved = moved || rest != cell;
+        grid.MoveTile(cell, rest);
+    }
+    return moved;
+}
+
+// ClearMatches over the tiles: every inner block with a same-coloured
+// neighbour, judged before any is cleared, becomes empty.
+template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
+    int blocks[BOARD_SIZE * BOARD_SIZE], marked[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListBlocks(blocks);
+    int nMarked = 0;
+    for (int i = 0; i < count; ++i) {
+        const int cell = blocks[i];
+        const int k = grid.KindAt(cell);
+        if (grid.IsInner(cell) && (grid.KindAt(grid.Neighbour(cell, Direction::Right)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Left)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Down)) == k ||
+                                   grid.KindAt(grid.Neighbour(cell, Direction::Up)) == k))
+            marked[nMarked++] = cell;
+    }
+    for (int i = 0; i < nMarked; ++i)
+        grid.ClearTile(marked[i]);
+    return nMarked > 0;
+}
+
+// IsCleared over the tiles.
+template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
+    int blocks[BOARD_SIZE * BOARD_SIZE];
+    const int count = grid.ListBlocks(blocks);
+    for (int i = 0; i < count; ++i)
+        if (grid.IsInner(blocks[i]))
+            return false;
+    return true;
+}
+
+// PlayMove over the tiles. `changed` tells whether the grid differs from
+// before the move.
+template <class TileGrid> MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed) {
+    changed = SlideTiles(grid, dir);
+    while (ClearTileMatches(grid)) {
+        changed = true;
+        if (IsClearedOfTiles(grid))
+            return MoveResult::Cleared;
+        SlideTiles(grid, dir);
+    }
+    return MoveResult::Settled;
+}
+
 } // namespace rules

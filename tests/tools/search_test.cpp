@@ -2,8 +2,12 @@
 // budget, and tells levels that can be lost from those that cannot.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <unordered_set>
+
 #include "board_fixture.h"
 #include "support/case_name.h"
+#include "tools/levels/generator.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
 #include "tools/levels/random.h"
@@ -53,6 +57,12 @@ const Shortest CASES[] = {
      {"9999999999", "9999999999", "9999999999", "9990a00999", "9900000099", "99ba000b99",
       "9999999999", "9999999999", "9999999999", "9999999999"},
      2},
+    // Thirty stones leave too many arrangements for a one-word key, so the
+    // path is rebuilt without a hint of the parent's number.
+    {"PairBehindACrowdOfStones",
+     {"9999999999", "9xxxxxxxx9", "9xxxxxxxx9", "9xxxxxxxx9", "9a00000009", "9000000009",
+      "9xxxxxx009", "900000a009", "9000000009", "9999999999"},
+     9},
 };
 
 class ShortestTest : public ::testing::TestWithParam<Shortest> {};
@@ -142,23 +152,160 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
 }
 
-TEST(PositionCodec, RoundTripsEveryMovableKindAroundFixedWalls) {
-    const BoardRows walls = CASES[2].rows;
-    levelkit::CPosition start = Board(walls);
-    levelkit::CPositionCodec codec(start);
-    levelkit::CRandom random(3);
-    const int kinds[] = {TILE_EMPTY, TILE_GREEN, TILE_PINK, TILE_BLUE, TILE_STONE};
-    for (int trial = 0; trial < 50; ++trial) {
-        levelkit::CPosition position = start;
+// The plain breadth-first search over whole positions, without packing,
+// hashing or rebuilt paths: the shortest length (0 when none) and the number
+// of positions reachable without clearing, or false past `most` positions.
+bool PlainSearch(const levelkit::CPosition& start, std::size_t most, std::size_t& shortest,
+                 std::size_t& reachable) {
+    auto key = [](const levelkit::CPosition& position) {
+        std::string cells;
         for (int c = 0; c < BOARD_SIZE; ++c)
             for (int r = 0; r < BOARD_SIZE; ++r)
-                if (position.Kind(c, r) != TILE_WALL)
-                    position.SetKind(c, r, kinds[random.Below(5)]);
-        std::vector<std::uint64_t> key(codec.Words());
-        codec.Encode(position, key.data());
-        levelkit::CPosition back;
-        codec.Decode(key.data(), back);
-        ASSERT_EQ(back.Rows(), position.Rows()) << "trial " << trial;
+                cells += static_cast<char>(position.Kind(c, r));
+        return cells;
+    };
+    std::unordered_set<std::string> seen{key(start)};
+    std::vector<std::pair<levelkit::CPosition, std::size_t>> queue{{start, 0}};
+    shortest = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
+            levelkit::CPosition next = queue[i].first;
+            if (rules::PlayMove(next, dir) == rules::MoveResult::Cleared) {
+                if (shortest == 0)
+                    shortest = queue[i].second + 1;
+                continue;
+            }
+            if (seen.insert(key(next)).second)
+                queue.push_back({next, queue[i].second + 1});
+        }
+        if (queue.size() > most)
+            return false;
+    }
+    reachable = queue.size();
+    return true;
+}
+
+// A walled room with a few pairs of blocks and many stones: keys of one word
+// with few spare bits, or of several words.
+levelkit::CPosition CrowdedRoom(levelkit::CRandom& random) {
+    levelkit::CPosition board = Board(RoomWithRow(1, "9000000009"));
+    std::vector<int> tiles(4 + random.Below(12), TILE_STONE);
+    for (int pair = 0; pair < 1 + random.Below(3); ++pair)
+        tiles.insert(tiles.end(), 2, TILE_GREEN + random.Below(3));
+    for (int wall = random.Below(8); wall > 0; --wall)
+        tiles.push_back(TILE_WALL);
+    for (int kind : tiles) {
+        int c = 0, r = 0;
+        do {
+            c = 1 + random.Below(8);
+            r = 1 + random.Below(8);
+        } while (board.Kind(c, r) != TILE_EMPTY);
+        board.SetKind(c, r, kind);
+    }
+    return board;
+}
+
+// Generated levels and boards in one room with many loose tiles, some with
+// keys too wide for one word: the solver must agree with the plain search.
+TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
+    levelkit::CRandom random(21);
+    levelkit::GenerateOptions options;
+    int compared = 0;
+    for (int n = 0; n < 100; ++n) {
+        options.nColours = 1 + n % 3;
+        options.nStones = n % 5;
+        options.nBorderBlocks = n % 4 == 0 ? 2 : 0;
+        const levelkit::CPosition board =
+            n % 2 == 0 ? levelkit::ProposeBoard(random, options) : CrowdedRoom(random);
+        std::size_t shortest = 0, reachable = 0;
+        if (!PlainSearch(board, 2500, shortest, reachable))
+            continue;
+        ++compared;
+        const levelkit::SolveResult solved = levelkit::Solve(board);
+        const levelkit::LevelAnalysis analysis = levelkit::Analyse(board);
+        EXPECT_EQ(analysis.nReachable, reachable) << "board " << n;
+        if (shortest == 0) {
+            EXPECT_EQ(solved.outcome, SearchOutcome::NoSolution) << "board " << n;
+            continue;
+        }
+        ASSERT_EQ(solved.outcome, SearchOutcome::Solved) << "board " << n;
+        EXPECT_EQ(solved.moves.size(), shortest) << "board " << n;
+        EXPECT_EQ(analysis.moves.size(), shortest) << "board " << n;
+        EXPECT_TRUE(ClearsWith(board.Rows(), solved.moves)) << "board " << n;
+        EXPECT_TRUE(ClearsWith(board.Rows(), analysis.moves)) << "board " << n;
+    }
+    EXPECT_GT(compared, 40);
+}
+
+// A position reachable from `start` as far as the codec is concerned: the
+// same walls and stones, at most as many blocks of each colour, the tiles on
+// any non-wall cells.
+levelkit::CPosition Scatter(const levelkit::CPosition& start, levelkit::CRandom& random) {
+    std::vector<int> tiles;
+    std::vector<std::pair<int, int>> cells;
+    levelkit::CPosition position;
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+        for (int r = 0; r < BOARD_SIZE; ++r) {
+            const int kind = start.Kind(c, r);
+            if (kind == TILE_WALL) {
+                position.SetKind(c, r, TILE_WALL);
+                continue;
+            }
+            cells.push_back({c, r});
+            if (kind == TILE_STONE || (IsBlockKind(kind) && random.Chance(70)))
+                tiles.push_back(kind);
+        }
+    }
+    for (int kind : tiles) {
+        const int pick = random.Below(static_cast<int>(cells.size()));
+        position.SetKind(cells[pick].first, cells[pick].second, kind);
+        cells.erase(cells.begin() + pick);
+    }
+    return position;
+}
+
+TEST(PositionCodec, RoundTripsAndTellsPositionsApart) {
+    const struct {
+        const char* name;
+        BoardRows rows;
+        bool bCompact;
+    } cases[] = {
+        {"FewTiles", CASES[2].rows, true},
+        {"PillarsAndStones",
+         {"9999999999", "9a00x00b09", "9090909009", "900x00c009", "9009090909", "9x000x00x9",
+          "9090900909", "900x000x09", "9000909009", "9999999999"},
+         true},
+        // Fourteen tiles in an open room, or a crowd on the border: too many
+        // positions for one word, so three bits per cell.
+        {"ThreeColoursAndStones",
+         {"9999999999", "9a0b0c0x09", "9000000009", "90c0a0b009", "9000000009", "9x0b0c0a09",
+          "9000000009", "90a0x0b009", "9000000009", "9999999999"},
+         false},
+        {"Crowded",
+         {"abcxabcxab", "cxabcxabcx", "abcxabcxab", "cxabcxabcx", "abcxabcxab", "0000000000",
+          "0000000000", "0000000000", "0000000000", "0000000000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        const levelkit::CPosition start = Board(c.rows);
+        const levelkit::CPositionCodec codec(start);
+        EXPECT_EQ(codec.IsCompact(), c.bCompact) << c.name;
+        levelkit::CRandom random(3);
+        std::map<std::vector<std::uint64_t>, BoardRows> seen;
+        for (int trial = 0; trial < 2000; ++trial) {
+            const levelkit::CPosition position = trial == 0 ? start : Scatter(start, random);
+            std::vector<std::uint64_t> key(codec.Words());
+            codec.Encode(position, key.data());
+            EXPECT_EQ(key.back() & ~codec.KeyMask(), 0u) << c.name << " trial " << trial;
+            // A hint in the spare bits changes nothing.
+            key.back() |= ~codec.KeyMask();
+            levelkit::CPosition back;
+            codec.Decode(key.data(), back);
+            ASSERT_EQ(back.Rows(), position.Rows()) << c.name << " trial " << trial;
+            key.back() &= codec.KeyMask();
+            const auto [it, added] = seen.emplace(key, position.Rows());
+            ASSERT_TRUE(added || it->second == position.Rows()) << c.name << " trial " << trial;
+        }
     }
 }
 

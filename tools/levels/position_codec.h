@@ -1,31 +1,77 @@
 // Packs a position into a few 64-bit words for the search's position store.
-// Walls never move and nothing turns into a wall, so only the other cells of
-// the starting position are stored, three bits each.
+//
+// Walls never move, stones never vanish and blocks only vanish, so every
+// position reachable from a start is told by which of the start's non-wall
+// cells hold a tile and in what order the kinds stand among them. The compact
+// form numbers exactly these positions, one 64-bit word each: the count of
+// blocks of each colour, then the set of occupied cells and the arrangement
+// of the kinds as ranks in the combinatorial number system. A start with too
+// many tiles for one word falls back to three bits per non-wall cell.
+//
+// The high bits of the last word that the numbering leaves free are a hint
+// for the caller (the search keeps part of a parent's number there); they
+// take no part in telling positions apart.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "tools/levels/position.h"
+#include "tools/levels/tile_board.h"
 
 namespace levelkit {
 
 class CPositionCodec {
 public:
-    // `start` fixes the walls of every position this codec packs.
+    // `start` fixes the walls, the stones and the most blocks of each colour
+    // of every position this codec packs.
     explicit CPositionCodec(const CPosition& start);
 
+    const CBoardLayout& Layout() const { return m_layout; }
     int Words() const { return m_nWords; }
-    // Writes Words() words to `out`.
+    bool IsCompact() const { return m_bCompact; }
+    // The bits of the last word that tell positions apart; the others are
+    // the hint's.
+    std::uint64_t KeyMask() const { return m_nKeyMask; }
+    int HintShift() const { return m_nHintShift; }
+    int HintBits() const { return m_nHintBits; }
+
+    // Writes Words() words to `out`, the hint bits zero.
+    void Encode(const CTileBoard& board, std::uint64_t* out) const;
+    void Decode(const std::uint64_t* in, CTileBoard& board) const;
     void Encode(const CPosition& position, std::uint64_t* out) const;
     void Decode(const std::uint64_t* in, CPosition& position) const;
 
 private:
-    static constexpr int CELLS_PER_WORD = 21; // 21 cells of 3 bits fit 63 bits
+    // One count of blocks per colour: where its numbers start and the sizes
+    // of its arrangement ranks.
+    struct CCounts {
+        std::uint64_t nFirst = 0; // first number of this count
+        std::uint64_t nKindArrangements = 0;
+        std::uint64_t nPinkAmongRest = 0; // C(tiles - green, pink)
+        std::uint64_t nBlueAmongRest = 0; // C(tiles - green - pink, blue)
+        int nGreen = 0, nPink = 0, nBlue = 0;
+    };
 
-    CPosition m_walls;                 // the start with every non-wall cell empty
-    std::vector<std::uint8_t> m_cells; // c * BOARD_SIZE + r of each non-wall cell
-    int m_nWords;
+    bool BuildCounts();
+    const CCounts& CountsOf(int green, int pink, int blue) const;
+    void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
+    void DecodeCompact(std::uint64_t key, CTileBoard& board) const;
+    void EncodeWide(const CTileBoard& board, std::uint64_t* out) const;
+    void DecodeWide(const std::uint64_t* in, CTileBoard& board) const;
+
+    static constexpr int CELLS_PER_WORD = 21; // wide form: 21 cells of 3 bits
+
+    CBoardLayout m_layout;
+    std::uint8_t m_nIndexOf[BOARD_SIZE * BOARD_SIZE];          // cell -> non-wall index
+    std::vector<std::uint8_t> m_nCellOf;                       // non-wall index -> cell
+    int m_nGreen = 0, m_nPink = 0, m_nBlue = 0, m_nStones = 0; // at the start
+    std::vector<CCounts> m_counts; // by green, pink, blue count; ascending nFirst
+    bool m_bCompact = false;
+    int m_nWords = 1;
+    std::uint64_t m_nKeyMask = ~std::uint64_t{0};
+    int m_nHintShift = 64;
+    int m_nHintBits = 0;
 };
 
 } // namespace levelkit

@@ -1,57 +1,117 @@
 #include "tools/levels/position_store.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace levelkit {
+namespace {
 
-CPositionStore::CPositionStore(int words)
-    : m_nWords(static_cast<std::size_t>(words)), m_table(1024, NONE) {}
+// The table is grown by half when more than four fifths of it are in use.
+constexpr std::size_t FIRST_SLOTS = 64;
 
-std::size_t CPositionStore::Hash(const std::uint64_t* key) const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::size_t w = 0; w < m_nWords; ++w) {
-        h ^= key[w] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    return static_cast<std::size_t>(h);
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+} // namespace
+
+CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most)
+    : m_nWords(static_cast<std::size_t>(words)), m_nLastMask(lastWordMask),
+      m_table(FIRST_SLOTS, 0) {
+    m_nIndexBits = 1;
+    while (m_nIndexBits < 32 && (std::uint64_t{1} << m_nIndexBits) < std::uint64_t{most} + 2)
+        ++m_nIndexBits;
+    m_nIndexMask = m_nIndexBits == 32 ? 0xFFFFFFFFu : (1u << m_nIndexBits) - 1;
+    m_nTagMask = ~m_nIndexMask;
+}
+
+std::uint64_t CPositionStore::HashOf(const std::uint64_t* key) const {
+    std::uint64_t h = 0;
+    for (std::size_t w = 0; w + 1 < m_nWords; ++w)
+        h = Mix(h ^ key[w]);
+    return Mix(h ^ (key[m_nWords - 1] & m_nLastMask));
 }
 
 bool CPositionStore::Equal(std::uint32_t index, const std::uint64_t* key) const {
-    return std::memcmp(Key(index), key, m_nWords * sizeof(std::uint64_t)) == 0;
+    const std::uint64_t* held = Key(index);
+    for (std::size_t w = 0; w + 1 < m_nWords; ++w)
+        if (held[w] != key[w])
+            return false;
+    return ((held[m_nWords - 1] ^ key[m_nWords - 1]) & m_nLastMask) == 0;
 }
 
-std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key) {
-    // Keep the table at most half full so probes stay short.
-    if (2 * (m_nSize + 1) > m_table.size())
+void CPositionStore::PrefetchKey(std::uint64_t hash) const {
+    const std::uint32_t tag = TagOf(hash);
+    const std::size_t slots = m_table.size();
+    std::size_t slot = SlotOf(hash);
+    for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
+        if ((entry & m_nTagMask) == tag) {
+            __builtin_prefetch(Key((entry & m_nIndexMask) - 1));
+            return;
+        }
+        if (++slot == slots)
+            slot = 0;
+    }
+}
+
+std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key,
+                                                      std::uint64_t hash) {
+    if (5 * (m_nSize + 1) > 4 * m_table.size())
         Grow();
-    const std::size_t mask = m_table.size() - 1;
-    std::size_t slot = Hash(key) & mask;
-    while (m_table[slot] != NONE) {
-        if (Equal(m_table[slot], key))
-            return {m_table[slot], false};
-        slot = (slot + 1) & mask;
+    const std::uint32_t tag = TagOf(hash);
+    const std::size_t slots = m_table.size();
+    std::size_t slot = SlotOf(hash);
+    for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
+        if ((entry & m_nTagMask) == tag) {
+            const std::uint32_t index = (entry & m_nIndexMask) - 1;
+            if (Equal(index, key))
+                return {index, false};
+        }
+        if (++slot == slots)
+            slot = 0;
     }
     const auto index = static_cast<std::uint32_t>(m_nSize++);
-    m_table[slot] = index;
-    m_keys.insert(m_keys.end(), key, key + m_nWords);
+    m_table[slot] = tag | (index + 1);
+    if ((index & (BLOCK_KEYS - 1)) == 0)
+        m_blocks.emplace_back(new std::uint64_t[BLOCK_KEYS * m_nWords]);
+    std::copy(key, key + m_nWords, m_blocks.back().get() + (index & (BLOCK_KEYS - 1)) * m_nWords);
     return {index, true};
 }
 
+void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
+    const std::size_t slots = m_table.size();
+    std::size_t slot = SlotOf(hash);
+    while (m_table[slot] != 0)
+        if (++slot == slots)
+            slot = 0;
+    m_table[slot] = TagOf(hash) | (index + 1);
+}
+
+// The old table goes first: the keys alone rebuild the new one.
 void CPositionStore::Grow() {
-    std::vector<std::uint32_t> table(m_table.size() * 2, NONE);
-    const std::size_t mask = table.size() - 1;
-    for (std::uint32_t index = 0; index < m_nSize; ++index) {
-        std::size_t slot = Hash(Key(index)) & mask;
-        while (table[slot] != NONE)
-            slot = (slot + 1) & mask;
-        table[slot] = index;
+    const std::size_t slots = m_table.size() + m_table.size() / 2;
+    std::vector<std::uint32_t>().swap(m_table);
+    m_table.assign(slots, 0);
+    // Keys are read in order and their slots fetched a few keys ahead.
+    constexpr std::uint32_t AHEAD = 16;
+    std::uint64_t hashes[AHEAD];
+    for (std::uint32_t index = 0; index < m_nSize + AHEAD; ++index) {
+        if (index >= AHEAD)
+            Place(hashes[index % AHEAD], index - AHEAD);
+        if (index < m_nSize) {
+            hashes[index % AHEAD] = HashOf(Key(index));
+            PrefetchSlot(hashes[index % AHEAD]);
+        }
     }
-    m_table.swap(table);
 }
 
 std::size_t CPositionStore::Bytes() const {
-    return m_keys.capacity() * sizeof(std::uint64_t) + m_table.capacity() * sizeof(std::uint32_t);
+    return m_blocks.size() * BLOCK_KEYS * m_nWords * sizeof(std::uint64_t) +
+           m_blocks.capacity() * sizeof(m_blocks[0]) + m_table.capacity() * sizeof(std::uint32_t);
 }
 
 } // namespace levelkit

@@ -1,9 +1,15 @@
 // A set of packed positions, numbered in the order they were first added.
 // The numbers double as the breadth-first queue of the search.
+//
+// The keys lie in blocks of a fixed size, in the order of their numbers, so
+// they are never copied as the set grows; the hash table holds only numbers,
+// each with a few bits of its key's hash, so a probe rarely reads a key that
+// does not match.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,28 +17,51 @@ namespace levelkit {
 
 class CPositionStore {
 public:
-    explicit CPositionStore(int words);
+    // Keys of `words` words. Only the bits of `lastWordMask` in a key's last
+    // word tell keys apart; the others ride along with the first key added.
+    // `most` bounds the keys ever added (at most 2^32 - 2).
+    CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most);
 
-    // Adds the key of Words() words unless it is already held. Returns the
-    // key's number and whether it was added now.
-    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key);
+    std::uint64_t HashOf(const std::uint64_t* key) const;
+    // Adds the key, of hash `hash`, unless an equal one is already held.
+    // Returns the key's number and whether it was added now.
+    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash);
+    // Ask the processor for the memory that an Insert of the hash will read:
+    // first the table slot, then, once that has arrived, the key it names.
+    void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&m_table[SlotOf(hash)]); }
+    void PrefetchKey(std::uint64_t hash) const;
 
     std::size_t Size() const { return m_nSize; }
-    const std::uint64_t* Key(std::uint32_t index) const { return &m_keys[index * m_nWords]; }
+    const std::uint64_t* Key(std::uint32_t index) const {
+        return &m_blocks[index >> BLOCK_SHIFT][(index & (BLOCK_KEYS - 1)) * m_nWords];
+    }
     // Bytes held by the keys and the hash table.
     std::size_t Bytes() const;
 
 private:
-    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+    static constexpr int BLOCK_SHIFT = 8;
+    static constexpr std::uint32_t BLOCK_KEYS = 1u << BLOCK_SHIFT;
 
-    std::size_t Hash(const std::uint64_t* key) const;
     bool Equal(std::uint32_t index, const std::uint64_t* key) const;
+    std::size_t SlotOf(std::uint64_t hash) const {
+        return static_cast<std::size_t>(((hash >> 32) * m_table.size()) >> 32);
+    }
+    std::uint32_t TagOf(std::uint64_t hash) const {
+        return static_cast<std::uint32_t>(hash) & m_nTagMask;
+    }
+    void Place(std::uint64_t hash, std::uint32_t index);
     void Grow();
 
     std::size_t m_nWords;
+    std::uint64_t m_nLastMask;
     std::size_t m_nSize = 0;
-    std::vector<std::uint64_t> m_keys;
-    std::vector<std::uint32_t> m_table; // open addressing, linear probing
+    std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
+    // Open addressing with linear probing; an entry is 0 when free, else the
+    // key's number plus one in the low m_nIndexBits and a hash tag above.
+    std::vector<std::uint32_t> m_table;
+    int m_nIndexBits;
+    std::uint32_t m_nIndexMask;
+    std::uint32_t m_nTagMask;
 };
 
 } // namespace levelkit

@@ -8,77 +8,184 @@
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
 #include "tools/levels/position_store.h"
+#include "tools/levels/tile_board.h"
 
 namespace levelkit {
 namespace {
 
-constexpr std::uint32_t NO_PARENT = 0xFFFFFFFFu;
+constexpr std::uint32_t NO_POSITION = 0xFFFFFFFFu;
 // Successor marks used by the analysis besides position numbers.
 constexpr std::uint32_t SUCC_CLEARED = 0xFFFFFFFFu;
+// Position numbers are 32 bits, two values being marks.
+constexpr std::size_t MOST_POSITIONS = 0xFFFFFFFDu;
 
-// The breadth-first walk shared by Solve and Analyse. Each stored position
-// keeps its parent and the move that reached it, so a path can be rebuilt.
+// The breadth-first walk shared by Solve and Analyse. Positions are numbered
+// in the order they are found, so the numbers of one depth form a range.
+// Nothing links a position to its parent: a path is rebuilt backwards by
+// replaying the moves of the depth before, and the key's spare bits keep the
+// low bits of the parent's number so that only a few need replaying.
 class CBreadthFirst {
 public:
     CBreadthFirst(const CPosition& start, std::size_t budget)
-        : m_codec(start), m_store(m_codec.Words()), m_key(m_codec.Words()), m_nBudget(budget) {
-        Add(start, NO_PARENT, 0);
+        : m_codec(start), m_nBudget(std::min(budget, MOST_POSITIONS - 1)),
+          m_store(m_codec.Words(), m_codec.KeyMask(), m_nBudget + 1), m_from(m_codec.Layout()),
+          m_to(m_codec.Layout()) {
+        m_from.SetPosition(start);
+        std::vector<std::uint64_t> key(m_codec.Words());
+        m_codec.Encode(m_from, key.data());
+        m_store.Insert(key.data(), m_store.HashOf(key.data()));
+        m_ready.keys.resize(4 * key.size());
+        m_ahead.keys.resize(4 * key.size());
     }
 
-    // Plays every move from position `index`. `onMove(dir, next)`
-    // sees each result; `next` is the number of the resulting position or
-    // SUCC_CLEARED. Returns false when the budget was exceeded.
+    // Plays every move from position `index`; positions must be expanded in
+    // the order of their numbers. `onMove(dir, next)` sees each result;
+    // `next` is the number of the resulting position or SUCC_CLEARED.
+    // Returns false when the budget was exceeded.
     template <class OnMove> bool Expand(std::uint32_t index, OnMove onMove) {
-        CPosition from;
-        m_codec.Decode(m_store.Key(index), from);
+        if (index == m_nDepthEnd) {
+            m_depthStarts.push_back(index);
+            m_nDepthEnd = static_cast<std::uint32_t>(m_store.Size());
+        }
+        if (m_ready.nIndex != index)
+            Prepare(index, m_ready);
+        for (int d = 0; d < 4; ++d)
+            if (m_ready.next[d].bNew)
+                m_store.PrefetchKey(m_ready.next[d].nHash);
+        // The next position's moves are played now, so that the memory its
+        // keys will be looked up in arrives while this one's are stored.
+        m_ahead.nIndex = NO_POSITION;
+        if (index + std::size_t{1} < m_store.Size())
+            Prepare(index + 1, m_ahead);
+        const std::size_t words = m_codec.Words();
         for (int d = 0; d < 4; ++d) {
-            CPosition to = from;
-            if (rules::PlayMove(to, ALL_DIRECTIONS[d]) == rules::MoveResult::Cleared) {
+            const Successor& next = m_ready.next[d];
+            if (next.bCleared) {
                 onMove(d, SUCC_CLEARED);
                 continue;
             }
-            const std::uint32_t next = Add(to, index, d);
-            if (next == NO_PARENT)
+            if (!next.bNew) {
+                onMove(d, index);
+                continue;
+            }
+            const auto [number, added] = m_store.Insert(&m_ready.keys[d * words], next.nHash);
+            if (added && m_store.Size() > m_nBudget)
                 return false;
-            onMove(d, next);
+            onMove(d, number);
         }
+        std::swap(m_ready, m_ahead);
         return true;
     }
 
     std::size_t Size() const { return m_store.Size(); }
 
+    // A shortest move string from the start to position `index`, which lies
+    // in a depth already expanded or being expanded.
     std::string PathTo(std::uint32_t index) const {
         std::string path;
-        for (; m_parent[index] != NO_PARENT; index = m_parent[index])
-            path += LetterOf(ALL_DIRECTIONS[m_move[index]]);
+        std::size_t depth = std::upper_bound(m_depthStarts.begin(), m_depthStarts.end(), index) -
+                            m_depthStarts.begin() - 1;
+        for (; depth > 0; --depth) {
+            int dir = 0;
+            index = ParentOf(index, depth, dir);
+            path += LetterOf(ALL_DIRECTIONS[dir]);
+        }
         std::reverse(path.begin(), path.end());
         return path;
     }
 
     std::size_t Bytes() const {
-        return m_store.Bytes() + m_parent.capacity() * sizeof(std::uint32_t) + m_move.capacity();
+        return m_store.Bytes() + m_depthStarts.capacity() * sizeof(std::uint32_t);
     }
 
 private:
-    // The number of `position`, added when new; NO_PARENT past the budget.
-    std::uint32_t Add(const CPosition& position, std::uint32_t parent, int dir) {
-        m_codec.Encode(position, m_key.data());
-        const auto [index, added] = m_store.Insert(m_key.data());
-        if (added) {
-            m_parent.push_back(parent);
-            m_move.push_back(static_cast<std::uint8_t>(dir));
-            if (m_store.Size() > m_nBudget)
-                return NO_PARENT;
+    struct Successor {
+        bool bCleared = false;
+        bool bNew = false; // differs from the position it came from
+        std::uint64_t nHash = 0;
+    };
+    // The four moves from one position, played but not yet stored.
+    struct Moves {
+        std::uint32_t nIndex = NO_POSITION;
+        Successor next[4];
+        std::vector<std::uint64_t> keys; // four keys
+    };
+
+    void Prepare(std::uint32_t index, Moves& moves) {
+        const std::size_t words = m_codec.Words();
+        moves.nIndex = index;
+        m_codec.Decode(m_store.Key(index), m_from);
+        for (int d = 0; d < 4; ++d) {
+            Successor& next = moves.next[d];
+            m_to = m_from;
+            bool changed = false;
+            next.bCleared =
+                rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed) == rules::MoveResult::Cleared;
+            next.bNew = !next.bCleared && changed;
+            if (!next.bNew)
+                continue;
+            std::uint64_t* key = &moves.keys[d * words];
+            m_codec.Encode(m_to, key);
+            key[words - 1] |= HintOf(index);
+            next.nHash = m_store.HashOf(key);
+            m_store.PrefetchSlot(next.nHash);
         }
-        return index;
+    }
+
+    std::uint64_t HintOf(std::uint32_t parent) const {
+        const int bits = m_codec.HintBits();
+        if (bits == 0)
+            return 0;
+        const std::uint64_t low = parent & ((std::uint64_t{1} << bits) - 1);
+        return low << m_codec.HintShift();
+    }
+
+    // A position of depth - 1 with a move to `index` (of `depth`), and the
+    // move. Uses boards of its own: it runs while a position is expanded.
+    std::uint32_t ParentOf(std::uint32_t index, std::size_t depth, int& dir) const {
+        const std::size_t words = m_codec.Words();
+        const std::uint64_t mask = m_codec.KeyMask();
+        const std::vector<std::uint64_t> target(m_store.Key(index), m_store.Key(index) + words);
+        std::vector<std::uint64_t> key(words);
+        const std::uint64_t first = m_depthStarts[depth - 1], end = m_depthStarts[depth];
+        std::uint64_t step = 1, p = first;
+        if (m_codec.HintBits() > 0) {
+            // Only numbers whose low bits match the hint can be the parent.
+            const std::uint64_t low = (target.back() & ~mask) >> m_codec.HintShift();
+            const std::uint64_t period = std::uint64_t{1} << m_codec.HintBits();
+            step = period;
+            p = first + (low + period - first % period) % period;
+        }
+        CTileBoard from(m_codec.Layout()), to(m_codec.Layout());
+        for (; p < end; p += step) {
+            m_codec.Decode(m_store.Key(static_cast<std::uint32_t>(p)), from);
+            for (int d = 0; d < 4; ++d) {
+                to = from;
+                bool changed = false;
+                if (rules::PlayTileMove(to, ALL_DIRECTIONS[d], changed) ==
+                        rules::MoveResult::Cleared ||
+                    !changed)
+                    continue;
+                m_codec.Encode(to, key.data());
+                bool same = ((key.back() ^ target.back()) & mask) == 0;
+                for (std::size_t w = 0; same && w + 1 < words; ++w)
+                    same = key[w] == target[w];
+                if (same) {
+                    dir = d;
+                    return static_cast<std::uint32_t>(p);
+                }
+            }
+        }
+        return static_cast<std::uint32_t>(first); // not reached: each position has a parent
     }
 
     CPositionCodec m_codec;
-    CPositionStore m_store;
-    std::vector<std::uint64_t> m_key;
-    std::vector<std::uint32_t> m_parent;
-    std::vector<std::uint8_t> m_move;
     std::size_t m_nBudget;
+    CPositionStore m_store;
+    Moves m_ready, m_ahead; // the moves of the position being expanded and the next
+    CTileBoard m_from, m_to;
+    std::vector<std::uint32_t> m_depthStarts; // first number of each depth
+    std::uint32_t m_nDepthEnd = 0;            // one past the depth being expanded
 };
 
 // Marks every position from which some sequence of moves clears the level,

@@ -1,0 +1,159 @@
+// The solver's board: the kind of every cell plus the set of its tiles, so
+// that a move visits the few tiles rather than the hundred cells. It offers
+// the tile grid interface of the shared rules, so a move on it is played by
+// the rules' one-sweep formulation.
+#pragma once
+
+#include <cstdint>
+
+#include "game/rules.h"
+#include "tools/levels/position.h"
+
+namespace levelkit {
+
+// A set of cells as 100 bits, numbered 0..99 in some order.
+class CCellBits {
+public:
+    void Set(int bit) { m_nWord[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
+    void Reset(int bit) { m_nWord[bit >> 6] &= ~(std::uint64_t{1} << (bit & 63)); }
+    // Takes `from` out and puts `to` in; `from` is a member, `to` is not.
+    void Move(int from, int to) {
+        Flip(from);
+        Flip(to);
+    }
+    CCellBits operator|(const CCellBits& other) const {
+        CCellBits both;
+        both.m_nWord[0] = m_nWord[0] | other.m_nWord[0];
+        both.m_nWord[1] = m_nWord[1] | other.m_nWord[1];
+        return both;
+    }
+
+    // Writes the members to `out`, lowest first; returns how many.
+    int Ascending(int* out) const {
+        int n = 0;
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t bits = m_nWord[w]; bits != 0; bits &= bits - 1)
+                out[n++] = w * 64 + __builtin_ctzll(bits);
+        return n;
+    }
+    // Writes the members to `out`, highest first; returns how many.
+    int Descending(int* out) const {
+        int n = 0;
+        for (int w = 1; w >= 0; --w) {
+            for (std::uint64_t bits = m_nWord[w]; bits != 0;) {
+                const int top = 63 - __builtin_clzll(bits);
+                bits ^= std::uint64_t{1} << top;
+                out[n++] = w * 64 + top;
+            }
+        }
+        return n;
+    }
+
+private:
+    void Flip(int bit) { m_nWord[bit >> 6] ^= std::uint64_t{1} << (bit & 63); }
+
+    std::uint64_t m_nWord[2] = {0, 0};
+};
+
+// What every board of one level shares: the walls and, for each direction,
+// where a tile alone in its run stops.
+class CBoardLayout {
+public:
+    explicit CBoardLayout(const CPosition& start);
+
+    // Cells are numbered row by row: r * BOARD_SIZE + c.
+    static int CellOf(int c, int r) { return r * BOARD_SIZE + c; }
+
+    const std::uint8_t* WallKinds() const { return m_nWallKind; }
+    int RunEndOf(rules::Direction dir, int cell) const {
+        return m_nRunEnd[static_cast<int>(dir)][cell];
+    }
+
+private:
+    std::uint8_t m_nWallKind[BOARD_SIZE * BOARD_SIZE]; // TILE_WALL or TILE_EMPTY
+    std::uint8_t m_nRunEnd[4][BOARD_SIZE * BOARD_SIZE];
+};
+
+// A tile kind in one byte. Not a character type, so that writing a cell's
+// kind does not make the compiler assume every other value in memory changed.
+enum class KindByte : std::uint8_t {};
+
+class CTileBoard {
+public:
+    // An empty board with the walls of `layout`, which must outlive it.
+    explicit CTileBoard(const CBoardLayout& layout);
+
+    // Places a block or stone on an empty cell.
+    void PlaceTile(int cell, int kind);
+    // The board from a position with the same walls, and back.
+    void SetPosition(const CPosition& position);
+    CPosition Position() const;
+
+    // Writes the cell of every tile to `cells`, row by row, each row from
+    // the left; returns how many.
+    int ListInRowOrder(int* cells) const { return AllTiles().Ascending(cells); }
+
+    // Tile grid interface of the rules.
+    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
+    int ListTiles(rules::Direction dir, int* cells) const;
+    int ListBlocks(int* cells) const { return m_tiles[BLOCKS].Ascending(cells); }
+    int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
+    int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
+    int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
+    bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
+    void MoveTile(int from, int to) {
+        // In this order a move onto the same cell changes nothing.
+        const KindByte kind = m_nKind[from];
+        m_nKind[from] = KindByte{TILE_EMPTY};
+        m_nKind[to] = kind;
+        m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
+        m_columns.Move(ColumnBit(from), ColumnBit(to));
+    }
+    void ClearTile(int cell) {
+        m_nKind[cell] = KindByte{TILE_EMPTY};
+        m_tiles[BLOCKS].Reset(cell);
+        m_columns.Reset(ColumnBit(cell));
+    }
+
+private:
+    enum { BLOCKS, STONES };
+    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : BLOCKS; }
+    static int Step(rules::Direction dir) { return CELL_TABLES.nStep[static_cast<int>(dir)]; }
+    struct CCellTables {
+        CCellTables();
+        int nStep[4]; // by direction
+        std::uint8_t nColumnBit[BOARD_SIZE * BOARD_SIZE];
+        bool bInner[BOARD_SIZE * BOARD_SIZE];
+    };
+    static const CCellTables CELL_TABLES;
+
+    // The bit of a cell in column order, c * BOARD_SIZE + r; the transpose
+    // is its own inverse.
+    static int ColumnBit(int cell) { return CELL_TABLES.nColumnBit[cell]; }
+    static int CellOfColumnBit(int bit) { return CELL_TABLES.nColumnBit[bit]; }
+    CCellBits AllTiles() const { return m_tiles[BLOCKS] | m_tiles[STONES]; }
+
+    const CBoardLayout* m_pLayout;
+    KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
+    CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
+    CCellBits m_columns;  // every tile, bit c * 10 + r
+};
+
+inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
+    switch (dir) {
+    case rules::Direction::Left:
+        return AllTiles().Ascending(cells);
+    case rules::Direction::Right:
+        return AllTiles().Descending(cells);
+    case rules::Direction::Up:
+    case rules::Direction::Down:
+        break;
+    }
+    const int count =
+        dir == rules::Direction::Up ? m_columns.Ascending(cells) : m_columns.Descending(cells);
+    for (int i = 0; i < count; ++i)
+        cells[i] = CellOfColumnBit(cells[i]);
+    return count;
+}
+
+} // namespace levelkit
