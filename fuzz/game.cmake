@@ -3,7 +3,7 @@ foreach(reader level progress)
   add_executable(game_${reader}_fuzz ${CMAKE_CURRENT_LIST_DIR}/game_${reader}_fuzz.cpp)
   target_compile_options(game_${reader}_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_options(game_${reader}_fuzz PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(game_${reader}_fuzz PRIVATE zunt_game zunt_warnings)
+  target_link_libraries(game_${reader}_fuzz PRIVATE zunt_game zunt_res zunt_warnings)
   add_test(NAME game_${reader}_fuzz
            COMMAND ${CMAKE_COMMAND}
                    -DFUZZER=$<TARGET_FILE:game_${reader}_fuzz>

@@ -5,6 +5,7 @@
 
 #include "platform/app.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -118,6 +119,22 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return pq::PostToWindow(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 
+// The application object lives on the interface thread, so a call queued to
+// it runs there; only there is it safe to ask whether the window still lives.
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp || !hWnd)
+        return FALSE;
+    const bool bQueued = QMetaObject::invokeMethod(
+        pApp,
+        [hWnd, message, wParam, lParam] {
+            if (pq::IsLive(hWnd) && !hWnd->bDestroying)
+                pq::Dispatch(hWnd, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return bQueued ? TRUE : FALSE;
+}
+
 CWnd* CWnd::FromHandle(HWND hWnd) {
     return pq::IsLive(hWnd) ? hWnd->pWnd : nullptr;
 }
@@ -180,6 +197,18 @@ void CWnd::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
     Default();
 }
 void CWnd::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnClose() {
     Default();
 }
 namespace platform {
