@@ -80,8 +80,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+// Without a control behind it (lParam 0) a command comes from a menu (code 0)
+// or an accelerator (code 1); both are plain commands.
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int nCode = lParam == 0 ? 0 : HIWORD(wParam);
+    return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
 LRESULT CWnd::Default() {
