@@ -71,3 +71,19 @@ std::vector<std::string> BoardProblems(const levelkit::CPosition& position, cons
             IDS_PROBLEM_PAR, {std::to_string(*pFilePar), std::to_string(pAnswer->moves.size())}));
     return problems;
 }
+
+UINT NoParReason(const levelkit::LevelAnalysis* pAnswer) {
+    if (!pAnswer)
+        return IDS_REASON_SEARCHING;
+    switch (pAnswer->outcome) {
+    case SearchOutcome::Solved:
+        return pAnswer->moves.size() > MAX_PAR ? IDS_REASON_TOO_LONG : 0;
+    case SearchOutcome::NoSolution:
+        return IDS_REASON_NO_SOLUTION;
+    case SearchOutcome::BudgetExceeded:
+        return IDS_REASON_GAVE_UP;
+    case SearchOutcome::Cancelled:
+        break;
+    }
+    return IDS_REASON_SEARCHING;
+}

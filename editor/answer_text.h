@@ -3,6 +3,8 @@
 
 #include "tools/levels/search.h"
 
+#include "platform/types.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,14 @@ std::vector<std::string> AnswerLines(const levelkit::LevelAnalysis& analysis);
 // (unless the answer shows blocks of the border coming in to be cleared), a
 // colour with a single block, and, with a shortest solution known, a file
 // par that differs from it.
+// The most moves a par line can hold: the game reads two characters of it.
+constexpr std::size_t MAX_PAR = 99;
+
+// Why an answer gives no par for a save (a string id: still searching, no
+// solution, gave up, longer than MAX_PAR moves), or 0 when it gives one:
+// the length of its shortest solution. pAnswer is null while searching.
+UINT NoParReason(const levelkit::LevelAnalysis* pAnswer);
+
 // pFilePar is null for a level without a file, pAnswer while no answer is
 // known.
 std::vector<std::string> BoardProblems(const levelkit::CPosition& position, const int* pFilePar,

@@ -1,6 +1,7 @@
 // The File commands, the unsaved-changes question and the title.
 #include "editor/edit_view.h"
 
+#include "editor/answer_text.h"
 #include "editor/edit_texts.h"
 #include "editor/res/edit_resource.h"
 #include "game/replace_file.h"
@@ -148,17 +149,14 @@ bool CEditView::ChooseSavePath(std::string& path) {
     return true;
 }
 
-// The par is the shortest solution's length. Without one, the user decides
-// whether to save with the par the file had.
+// The par is the shortest solution's length. Without one that a par line
+// can hold, the user decides whether to save with the par the file had.
 bool CEditView::ParForSave(int& nPar) {
-    if (m_bAnswerKnown && m_answer.outcome == levelkit::SearchOutcome::Solved) {
+    const UINT nReason = NoParReason(m_bAnswerKnown ? &m_answer : nullptr);
+    if (nReason == 0) {
         nPar = int(m_answer.moves.size());
         return true;
     }
-    UINT nReason = IDS_REASON_SEARCHING;
-    if (m_bAnswerKnown)
-        nReason = m_answer.outcome == levelkit::SearchOutcome::NoSolution ? IDS_REASON_NO_SOLUTION
-                                                                          : IDS_REASON_GAVE_UP;
     const std::string question =
         FormatText(IDS_SAVE_NO_PAR, {LoadText(nReason), std::to_string(m_doc.m_nPar)});
     if (MessageBox(question.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -3,6 +3,7 @@
 // own levels and progress stay untouched.
 #include "editor/edit_view.h"
 
+#include "editor/answer_text.h"
 #include "editor/edit_texts.h"
 #include "editor/res/edit_resource.h"
 #include "game/level_file.h"
@@ -51,7 +52,7 @@ void CEditView::OnLevelTestInGame() {
     bool bStarted = false;
     if (!folder.empty()) {
         m_testFolders.push_back(folder);
-        const int nPar = m_bAnswerKnown && m_answer.outcome == levelkit::SearchOutcome::Solved
+        const int nPar = NoParReason(m_bAnswerKnown ? &m_answer : nullptr) == 0
                              ? int(m_answer.moves.size())
                              : m_doc.m_nPar;
         const std::string level = (fs::path(folder) / levelfile::PathFor(1)).string();

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "editor/answer_text.h"
+#include "editor/res/edit_resource.h"
 #include "platform/testing.h"
 
 #include <chrono>
@@ -117,6 +118,26 @@ TEST_F(AnswerTest, TheBoardsOwnProblemsAreListed) {
         ASSERT_TRUE(WaitForAnswer());
         EXPECT_EQ(Problems(), c.problems);
     }
+}
+
+// A par line holds two characters, so a longer solution gives no par.
+TEST(NoParReasonTest, OnlyASolutionOfAtMost99MovesGivesAPar) {
+    auto answer = [](SearchOutcome outcome, std::size_t nMoves) {
+        levelkit::LevelAnalysis a;
+        a.outcome = outcome;
+        a.moves.assign(nMoves, 'L');
+        return a;
+    };
+    const std::pair<levelkit::LevelAnalysis, UINT> cases[] = {
+        {answer(SearchOutcome::Solved, 1), 0},
+        {answer(SearchOutcome::Solved, 99), 0},
+        {answer(SearchOutcome::Solved, 100), IDS_REASON_TOO_LONG},
+        {answer(SearchOutcome::NoSolution, 0), IDS_REASON_NO_SOLUTION},
+        {answer(SearchOutcome::BudgetExceeded, 3), IDS_REASON_GAVE_UP},
+    };
+    for (const auto& [analysis, reason] : cases)
+        EXPECT_EQ(NoParReason(&analysis), reason) << analysis.moves.size() << " moves";
+    EXPECT_EQ(NoParReason(nullptr), UINT(IDS_REASON_SEARCHING));
 }
 
 // The answer for the old board is ready and posted before the change; it
