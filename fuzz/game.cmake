@@ -17,7 +17,7 @@ function(zunt_game_fuzz name seeds)
 endfunction()
 
 zunt_game_fuzz(game_level_fuzz level zunt_rules)
-zunt_game_fuzz(game_board_fuzz level zunt_game)
+zunt_game_fuzz(game_board_fuzz level zunt_game zunt_res)
 zunt_game_fuzz(game_progress_fuzz progress zunt_rules)
 # Coverage inside the readers and rules themselves guides the fuzzers.
 target_compile_options(zunt_rules PRIVATE -fsanitize=fuzzer-no-link)

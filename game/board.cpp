@@ -41,3 +41,33 @@ void CBoard::DrawTiles(CDC* pDC) {
         for (CCell& cell : column)
             cell.m_pTile->Draw(pDC);
 }
+
+// Each tile depends only on itself, so the order of the cells changes
+// nothing. A tile off target on both axes moves on both in one tick.
+bool CBoard::StepTiles(int nStep) {
+    m_bMoving = false;
+    for (int r = 0; r < BOARD_SIZE; ++r) {
+        for (int c = 0; c < BOARD_SIZE; ++c) {
+            CTile* pTile = m_cells[c][r].m_pTile;
+            const int targetX = c * TILE_SIZE;
+            const int targetY = r * TILE_SIZE;
+            if (pTile->GetX() < targetX) {
+                pTile->SetX(pTile->GetX() + nStep);
+                m_bMoving = true;
+            }
+            if (pTile->GetY() < targetY) {
+                pTile->SetY(pTile->GetY() + nStep);
+                m_bMoving = true;
+            }
+            if (pTile->GetX() > targetX) {
+                pTile->SetX(pTile->GetX() - nStep);
+                m_bMoving = true;
+            }
+            if (pTile->GetY() > targetY) {
+                pTile->SetY(pTile->GetY() - nStep);
+                m_bMoving = true;
+            }
+        }
+    }
+    return m_bMoving;
+}

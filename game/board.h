@@ -44,6 +44,11 @@ public:
 
     void DrawTiles(CDC* pDC);
 
+    // One tick of the settle animation: every tile, empty ones too, steps
+    // nStep pixels toward its cell on each axis where it is off target.
+    // Sets and returns m_bMoving: whether any tile moved.
+    bool StepTiles(int nStep);
+
     // The grid the rules work on; 0 <= c, r < BOARD_SIZE.
     int Kind(int c, int r) const { return m_cells[c][r].m_pTile->GetKind(); }
     void Swap(int c1, int r1, int c2, int r2);

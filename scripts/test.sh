@@ -14,10 +14,11 @@ ctest --preset default -j "$jobs"
 # The sanitizer and fuzz builds make only what they run: every in-process
 # test program, not the benchmarks and not the smoke test of the real program.
 sanitize_targets=(resfile_test program_resources_test zunt_game_files_test zunt_game_board_test
-                  levelkit_test gdi_test platform_wnd_tests view_tests shell_tests crosscheck_test)
+                  levelkit_test gdi_test platform_wnd_tests view_tests shell_tests crosscheck_test
+                  editor_tests)
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
-ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck'
+ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'
 
 fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
 cmake --preset fuzz

@@ -11,33 +11,9 @@ void CGameView::OnTimer(UINT_PTR /*nIDEvent*/) {
 }
 
 // Every tile travels, the empty ones too, so keys stay blocked until the
-// unseen empty tiles have also arrived. A tile off target on both axes moves
-// on both in one tick.
+// unseen empty tiles have also arrived.
 void CGameView::StepTiles() {
-    m_board.m_bMoving = false;
-    for (int r = 0; r < BOARD_SIZE; ++r) {
-        for (int c = 0; c < BOARD_SIZE; ++c) {
-            CTile* pTile = m_board.m_cells[c][r].m_pTile;
-            const int targetX = c * TILE_SIZE;
-            const int targetY = r * TILE_SIZE;
-            if (pTile->GetX() < targetX) {
-                pTile->SetX(pTile->GetX() + SETTLE_STEP);
-                m_board.m_bMoving = true;
-            }
-            if (pTile->GetY() < targetY) {
-                pTile->SetY(pTile->GetY() + SETTLE_STEP);
-                m_board.m_bMoving = true;
-            }
-            if (pTile->GetX() > targetX) {
-                pTile->SetX(pTile->GetX() - SETTLE_STEP);
-                m_board.m_bMoving = true;
-            }
-            if (pTile->GetY() > targetY) {
-                pTile->SetY(pTile->GetY() - SETTLE_STEP);
-                m_board.m_bMoving = true;
-            }
-        }
-    }
+    m_board.StepTiles(SETTLE_STEP);
 }
 
 // A match pass that removes nothing ends the cycle. Otherwise a clear inner

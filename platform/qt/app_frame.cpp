@@ -62,6 +62,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     platform::WndHandle* h = pq::CreateHandle(this, nullptr, cs, pOuter, pClient);
     if (auto menu = pq::Resources().Menu(nIDResource))
         pq::BuildMenuBar(h, *menu);
+    if (auto table = pq::Resources().Accelerators(nIDResource))
+        h->accelerators = *table;
     // Visibility is the caller's business (ShowWindow), as for any frame.
     cs.style &= ~LONG(WS_VISIBLE);
     if (!pq::FinishCreate(h, cs, QRect(cs.x, cs.y, cs.cx, cs.cy)))

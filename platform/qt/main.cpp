@@ -1,32 +1,52 @@
 // The program's entry point: checks for a display, starts the toolkit and
-// runs the application object's start-up and message loop. The program takes
-// no command-line arguments.
+// runs the application object's start-up and message loop. The arguments
+// reach the application as its command line; the toolkit sees none of them.
 #include "platform/qt/app_internal.h"
+
+#include "platform/app.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+
+// The arguments joined by spaces, each holding a space in double quotes.
+std::string CommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (!line.empty())
+            line += ' ';
+        const bool bQuote = std::strchr(argv[i], ' ') != nullptr;
+        line += bQuote ? "\"" + std::string(argv[i]) + "\"" : std::string(argv[i]);
+    }
+    return line;
+}
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Without a display the toolkit would abort with a long message; say in
     // one line what is missing instead.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
-        std::fputs("zunt: no display found (DISPLAY is not set); start the game from a "
-                   "graphical session\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: no display found (DISPLAY is not set); start it from a "
+                     "graphical session\n",
+                     argc > 0 ? argv[0] : "zunt");
         return 1;
     }
-    int argc = 1;
+    static const std::string cmdLine = CommandLine(argc, argv);
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->m_lpCmdLine = cmdLine.c_str();
+    int qtArgc = 1;
     char name[] = "zunt";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    char* qtArgv[] = {name, nullptr};
+    QApplication app(qtArgc, qtArgv);
     return platform::qt::RunApplication();
 }

@@ -40,6 +40,25 @@ LPARAM MousePoint(const QMouseEvent* e) {
     return MAKELPARAM(WORD(pt.x()), WORD(pt.y()));
 }
 
+// The command of the accelerator table of h's top-level window that the key
+// press stands for, or 0.
+UINT AcceleratorCommand(const WndHandle* h, UINT vk, Qt::KeyboardModifiers mods) {
+    while (h->pParent)
+        h = h->pParent;
+    BYTE flags = FVIRTKEY;
+    if (mods & Qt::ShiftModifier)
+        flags |= FSHIFT;
+    if (mods & Qt::ControlModifier)
+        flags |= FCONTROL;
+    if (mods & Qt::AltModifier)
+        flags |= FALT;
+    constexpr BYTE kMatched = FVIRTKEY | FSHIFT | FCONTROL | FALT;
+    for (const res::Accelerator& accel : h->accelerators)
+        if (accel.key == vk && (accel.flags & kMatched) == flags)
+            return accel.command;
+    return 0;
+}
+
 // The window that had the keyboard focus before the current one.
 WndHandle*& PreviousFocus() {
     static WndHandle* h = nullptr;
@@ -93,6 +112,13 @@ bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e) {
     const UINT vk = VirtualKeyOf(e->key());
     if (vk == 0)
         return false;
+    if (const UINT nCommand = AcceleratorCommand(h, vk, e->modifiers())) {
+        WndHandle* pTop = h;
+        while (pTop->pParent)
+            pTop = pTop->pParent;
+        Dispatch(pTop, WM_COMMAND, MAKELPARAM(WORD(nCommand), 1), 0);
+        return true;
+    }
     WORD flags = IsExtendedKey(vk) ? KF_EXTENDED : 0;
     if (e->isAutoRepeat())
         flags |= KF_REPEAT;
@@ -145,6 +171,13 @@ bool MouseRelease(WndHandle* h, QWidget* w, QMouseEvent* e) {
     if (message == 0)
         return false;
     Dispatch(h, message, MouseFlags(e), MousePoint(e));
+    return true;
+}
+
+bool MouseMove(WndHandle* h, QWidget* w, QMouseEvent* e) {
+    if (!IsClient(h, w) || h->bDialog)
+        return false;
+    Dispatch(h, WM_MOUSEMOVE, MouseFlags(e), MousePoint(e));
     return true;
 }
 

@@ -186,6 +186,15 @@ int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
     return n;
 }
 
+// A top-level window shows its text as its title.
+void CWnd::SetWindowText(const char* lpszString) {
+    if (!pq::IsLive(m_hWnd))
+        return;
+    m_hWnd->text = lpszString ? lpszString : "";
+    if (!m_hWnd->pParent && m_hWnd->outer)
+        m_hWnd->outer->setWindowTitle(QString::fromUtf8(m_hWnd->text.c_str()));
+}
+
 namespace platform::testing {
 
 int RepaintRequests(const CWnd* pWnd) {

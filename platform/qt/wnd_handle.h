@@ -3,6 +3,7 @@
 // backend.
 #pragma once
 
+#include "platform/resfile/resfile.h"
 #include "platform/wnd.h"
 
 #include <QBasicTimer>
@@ -35,6 +36,9 @@ struct WndHandle {
     QPointer<QWidget> client;
     // A frame's menu bar, laid out above the client area.
     QPointer<QWidget> menuBar;
+    // A frame's accelerator table: keys pressed in any of its windows that
+    // become commands to it.
+    std::vector<res::Accelerator> accelerators;
 
     UINT nClassStyle = 0;
     bool bClassBackground = false;

@@ -6,8 +6,10 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_winapp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_modal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shell_execute.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_cmdtarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_events.cpp

@@ -63,11 +63,13 @@ void ProcessEvents(int nMilliseconds) {
     } while (clock.elapsed() < nMilliseconds);
 }
 
-void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat) {
+void SendKey(CWnd* pWnd, UINT vk, const char* text, bool shift, bool autoRepeat, bool ctrl) {
     QWidget* w = pq::WidgetOf(pWnd);
     if (!w)
         return;
-    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    if (ctrl)
+        mods |= Qt::ControlModifier;
     const QString typed = QString::fromUtf8(text ? text : "");
     QKeyEvent press(QEvent::KeyPress, pq::QtKeyOf(vk), mods, typed, autoRepeat);
     QCoreApplication::sendEvent(w, &press);
@@ -79,6 +81,42 @@ void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
     if (QWidget* w = pq::WidgetOf(pWnd))
         SendMouse(w, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, x, y,
                   press ? Qt::LeftButton : Qt::NoButton);
+}
+
+void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags) {
+    QWidget* w = pq::WidgetOf(pWnd);
+    if (!w)
+        return;
+    Qt::MouseButtons held;
+    if (nFlags & MK_LBUTTON)
+        held |= Qt::LeftButton;
+    if (nFlags & MK_RBUTTON)
+        held |= Qt::RightButton;
+    const QPointF local(x, y);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        send(QEvent::MouseButtonPress, Qt::LeftButton, held | Qt::LeftButton);
+        break;
+    case WM_LBUTTONUP:
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, held & ~Qt::MouseButtons(Qt::LeftButton));
+        break;
+    case WM_RBUTTONDOWN:
+        send(QEvent::MouseButtonPress, Qt::RightButton, held | Qt::RightButton);
+        break;
+    case WM_RBUTTONUP:
+        send(QEvent::MouseButtonRelease, Qt::RightButton,
+             held & ~Qt::MouseButtons(Qt::RightButton));
+        break;
+    case WM_MOUSEMOVE:
+        send(QEvent::MouseMove, Qt::NoButton, held);
+        break;
+    default:
+        break;
+    }
 }
 
 void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {

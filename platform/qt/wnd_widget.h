@@ -32,6 +32,7 @@ bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e);
 bool KeyRelease(WndHandle* h, QWidget* w, QKeyEvent* e);
 bool MousePress(WndHandle* h, QWidget* w, QMouseEvent* e, bool bDoubleClick);
 bool MouseRelease(WndHandle* h, QWidget* w, QMouseEvent* e);
+bool MouseMove(WndHandle* h, QWidget* w, QMouseEvent* e);
 void Resize(WndHandle* h, QWidget* w);
 void FocusIn(WndHandle* h, QWidget* w);
 void FocusOut(WndHandle* h, QWidget* w);
@@ -80,6 +81,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!m_pHandle || !events::MouseRelease(m_pHandle, this, e))
             Base::mouseReleaseEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!m_pHandle || !events::MouseMove(m_pHandle, this, e))
+            Base::mouseMoveEvent(e);
     }
     void resizeEvent(QResizeEvent* e) override {
         Base::resizeEvent(e);

@@ -5,6 +5,7 @@
 
 #include "platform/app.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -79,8 +80,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+// Without a control behind it (lParam 0) a command comes from a menu (code 0)
+// or an accelerator (code 1); both are plain commands.
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int nCode = lParam == 0 ? 0 : HIWORD(wParam);
+    return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
 LRESULT CWnd::Default() {
@@ -116,6 +120,22 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return pq::PostToWindow(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+// The application object lives on the interface thread, so a call queued to
+// it runs there; only there is it safe to ask whether the window still lives.
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp || !hWnd)
+        return FALSE;
+    const bool bQueued = QMetaObject::invokeMethod(
+        pApp,
+        [hWnd, message, wParam, lParam] {
+            if (pq::IsLive(hWnd) && !hWnd->bDestroying)
+                pq::Dispatch(hWnd, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return bQueued ? TRUE : FALSE;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -180,6 +200,18 @@ void CWnd::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
     Default();
 }
 void CWnd::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {
+    Default();
+}
+void CWnd::OnClose() {
     Default();
 }
 namespace platform {

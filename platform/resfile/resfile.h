@@ -29,6 +29,14 @@ struct MenuItem {
     std::vector<MenuItem> items; // the pop-up's items
 };
 
+// One entry of an accelerator table: a key (a virtual-key code with FVIRTKEY
+// in flags, a character otherwise), the modifiers in flags, the command.
+struct Accelerator {
+    BYTE flags = 0;
+    WORD key = 0;
+    WORD command = 0;
+};
+
 struct DialogItem {
     DWORD style = 0, exStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
@@ -71,6 +79,7 @@ public:
     std::optional<Image> Bitmap(UINT id) const;
     std::optional<std::string> String(UINT id) const; // UTF-8
     std::optional<std::vector<MenuItem>> Menu(UINT id) const;
+    std::optional<std::vector<Accelerator>> Accelerators(UINT id) const;
     std::optional<DialogTemplate> Dialog(UINT id) const;
     std::vector<IconImage> Icon(UINT groupId) const; // every image of the group
     // The bytes of any resource, e.g. the manifest (type 24, id 1).

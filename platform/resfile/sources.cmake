@@ -1,5 +1,6 @@
 # Sources of the resource reader.
 target_sources(zunt_resfile PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/accelerators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/byte_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dib.cpp

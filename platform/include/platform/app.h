@@ -3,12 +3,17 @@
 
 #include "platform/wnd.h"
 
+#include <string>
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
 public:
     CFrameWnd();
     // Creates the frame from resource nIDResource: title from the string, the
-    // icon and the menu of that id. Lays out the AFX_IDW_PANE_FIRST child.
+    // icon, the menu and the accelerator table of that id. Lays out the
+    // AFX_IDW_PANE_FIRST child. A key of the table pressed in any window of
+    // the frame becomes the table's command to the frame instead of a key
+    // message (only FVIRTKEY entries are looked at).
     virtual BOOL LoadFrame(UINT nIDResource,
                            DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
@@ -35,6 +40,9 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName = nullptr;
+    // The command line after the program's name; a word with spaces stands
+    // in double quotes. Empty when the program was given none.
+    const char* m_lpCmdLine = "";
 
     // Sends WM_CLOSE to the main window.
     void OnAppExit();
@@ -50,6 +58,10 @@ void AfxEnableControlContainer();
 void InitCommonControls();
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// Copies string nID of the string table into lpszBuf (at most nMaxBuf - 1
+// characters and a terminator); returns the characters copied, 0 when the
+// string is missing.
+int AfxLoadString(UINT nID, char* lpszBuf, UINT nMaxBuf = 256);
 
 // Passed to DoDataExchange: whether the dialog's data is being read from its
 // controls (TRUE) or shown in them.
@@ -80,4 +92,28 @@ private:
     UINT m_nIDTemplate;
     int m_nResult = IDCANCEL;
     bool m_bEnded = false;
+};
+
+// The desktop's Open and Save As boxes. The filter is pairs of a description
+// and a pattern, each ended by '|', the list by a second '|':
+// "Level files (*.lvl)|*.lvl|All files (*.*)|*.*||".
+class CFileDialog {
+public:
+    CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr,
+                const char* lpszFileName = nullptr, DWORD dwFlags = OFN_HIDEREADONLY,
+                const char* lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
+    // IDOK once a file was chosen, IDCANCEL otherwise.
+    int DoModal();
+    // The chosen file's full path; with no extension typed, the default one
+    // is added.
+    std::string GetPathName() const { return m_strPathName; }
+
+private:
+    BOOL m_bOpenFileDialog;
+    std::string m_strDefExt;
+    std::string m_strFileName;
+    DWORD m_dwFlags;
+    std::string m_strFilter;
+    CWnd* m_pParentWnd;
+    std::string m_strPathName;
 };

@@ -96,6 +96,18 @@ protected:                                                                      
         return 0)
 #define ON_WM_LBUTTONDOWN() ZUNT_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() ZUNT_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
+#define ON_WM_RBUTTONDOWN() ZUNT_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
+#define ON_WM_RBUTTONUP() ZUNT_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
+#define ON_WM_MOUSEMOVE() ZUNT_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_CLOSE() ZUNT_MSG_ENTRY(WM_CLOSE, void(), OnClose, (pThis->*pfn)(); return 0)
+
+// A message of the program's own (WM_APP and up) handled by
+// LRESULT memberFxn(WPARAM, LPARAM).
+#define ON_MESSAGE(message, memberFxn)                                                             \
+    {UINT(message), 0, [](CCmdTarget* p, WPARAM wParam, LPARAM lParam) -> LRESULT {                \
+         return (static_cast<ThisClass*>(p)->*::platform::Handler<LRESULT(WPARAM, LPARAM)>(        \
+                                                  memberFxn))(wParam, lParam);                     \
+     }},
 
 // A command handler: a member function taking nothing and returning nothing.
 #define ON_COMMAND(id, memberFxn)                                                                  \

@@ -37,11 +37,15 @@ void ProcessEvents(int nMilliseconds = 0);
 // key's virtual-key code; text is what the key types (the case tells Shift or
 // Caps Lock).
 void SendKey(CWnd* pWnd, UINT vk, const char* text = "", bool shift = false,
-             bool autoRepeat = false);
+             bool autoRepeat = false, bool ctrl = false);
 // A left click (press and release) at client point (x, y); a double click is
 // two clicks, the second press being the double-click event.
 void SendClick(CWnd* pWnd, int x, int y, bool doubleClick = false);
 void SendMouseButton(CWnd* pWnd, int x, int y, bool press);
+// One mouse event at client point (x, y): WM_LBUTTONDOWN, WM_LBUTTONUP,
+// WM_RBUTTONDOWN, WM_RBUTTONUP, or WM_MOUSEMOVE with the buttons of nFlags
+// (MK_LBUTTON, MK_RBUTTON) held.
+void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags = 0);
 // The window manager's close request (the close box, Alt+F4).
 void SendClose(CWnd* pWnd);
 // The pixels of the window as it shows now, painted through its paint events.
@@ -57,6 +61,18 @@ struct MenuEntry {
 std::vector<MenuEntry> MenuEntries(CWnd* pFrame);
 // Chooses the menu item nID as a click on it would; false when there is none.
 bool ChooseMenuItem(CWnd* pFrame, UINT nID);
+
+// Answers the Open and Save As boxes instead of showing them: given whether
+// it is an Open box and the file name offered, returns the chosen path, or an
+// empty text for Cancel. Null restores the real boxes.
+using FileDialogHandler = std::function<std::string(bool bOpen, const std::string& fileName)>;
+void SetFileDialogHandler(FileDialogHandler handler);
+// Sees the programs ShellExecute would start instead of starting them: the
+// file, its arguments and its working folder; returns whether it "started".
+// Null starts programs again.
+using ShellExecuteHandler = std::function<bool(const std::string& file, const std::string& params,
+                                               const std::string& directory)>;
+void SetShellExecuteHandler(ShellExecuteHandler handler);
 
 // Called with the running dialog once it shows, inside its modal loop; null
 // removes the hook.

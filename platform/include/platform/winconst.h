@@ -70,6 +70,7 @@
 #define WM_LBUTTONDBLCLK 0x0203
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
+#define WM_APP 0x8000
 
 // WM_SIZE types
 #define SIZE_RESTORED 0
@@ -90,6 +91,7 @@
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_F1 0x70
+#define VK_F5 0x74
 
 // Mouse key flags
 #define MK_LBUTTON 0x0001
@@ -100,6 +102,7 @@
 // Message boxes
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
 #define MB_ICONHAND 0x00000010L
 #define MB_ICONQUESTION 0x00000020L
@@ -114,6 +117,19 @@
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+
+// Accelerator flags
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
+// File dialogs
+#define OFN_OVERWRITEPROMPT 0x00000002L
+#define OFN_HIDEREADONLY 0x00000004L
+#define OFN_PATHMUSTEXIST 0x00000800L
+#define OFN_FILEMUSTEXIST 0x00001000L
 
 // ShowWindow
 #define SW_HIDE 0
@@ -159,6 +175,7 @@
 #define RT_STRING 6
 #define RT_GROUP_ICON 14
 #define RT_VERSION 16
+#define RT_ACCELERATOR 9
 #define RT_MANIFEST 24
 #define CREATEPROCESS_MANIFEST_RESOURCE_ID 1
 

@@ -110,6 +110,7 @@ public:
     CWnd* GetDlgItem(int nID) const;
     // The caption of a top-level window, the text of a control.
     int GetWindowText(char* lpszStringBuf, int nMaxCount) const;
+    void SetWindowText(const char* lpszString);
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL IsWindowEnabled() const;
@@ -150,6 +151,12 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    // Mouse moves arrive while a button is held down over the window.
+    void OnMouseMove(UINT nFlags, CPoint point);
+    // The default closes the window with DestroyWindow.
+    void OnClose();
 
     friend struct platform::WndHandle;
 
@@ -161,6 +168,11 @@ private:
     };
     CurrentMessage m_current{WM_NULL, 0, 0};
 };
+
+// Queues a message for the window hWnd. Unlike everything else here it may
+// be called from any thread; a message whose window is gone by the time it
+// would be delivered is dropped.
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers (once) a window class with these attributes and returns its name.
 const char* AfxRegisterWndClass(UINT nClassStyle, int hCursor = 0, int hbrBackground = 0,

@@ -1,0 +1,47 @@
+#include "editor/edit_app.h"
+
+#include "editor/edit_frame.h"
+#include "editor/res/edit_resource.h"
+
+namespace {
+constexpr int FRAME_LEFT = 75;
+constexpr int FRAME_TOP = 50;
+constexpr int FRAME_WIDTH = 680;
+constexpr int FRAME_HEIGHT = 400;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CEditApp, CWinApp)
+END_MESSAGE_MAP()
+
+CEditApp::CEditApp() : CWinApp(nullptr) {}
+
+BOOL CEditApp::InitInstance() {
+    CWinApp::InitInstance();
+    auto* pFrame = new CEditFrame;
+    m_pMainWnd = pFrame;
+    if (!pFrame->LoadFrame(IDR_EDITFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr)) {
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    pFrame->SetWindowPos(nullptr, FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT, 0);
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->UpdateWindow();
+    const std::string path = FirstArgument(m_lpCmdLine);
+    if (!path.empty())
+        pFrame->m_wndView.OpenFile(path, true);
+    pFrame->m_wndView.UpdateTitle();
+    return TRUE;
+}
+
+std::string FirstArgument(const char* lpCmdLine) {
+    const std::string line = lpCmdLine ? lpCmdLine : "";
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return std::string();
+    if (line[start] == '"') {
+        const std::size_t end = line.find('"', start + 1);
+        return line.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    }
+    const std::size_t end = line.find(' ', start);
+    return line.substr(start, end == std::string::npos ? end : end - start);
+}

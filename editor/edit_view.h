@@ -1,0 +1,164 @@
+// The editor's one window inside its frame: the board drawn with the game's
+// pictures, the palette of the six codes and the answer panel. It turns
+// clicks, drags and keys into changes of the level, asks the search worker
+// about every new board, plays the shortest solution back with the game's
+// settle animation, and runs the file commands.
+#pragma once
+
+#include "editor/level_doc.h"
+#include "editor/search_worker.h"
+#include "game/board.h"
+#include "platform/gdi.h"
+#include "platform/wnd.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The worker's answer is ready; wParam is its generation.
+constexpr UINT WM_SEARCH_DONE = WM_APP + 1;
+// The playback of a solution: the game's timer, step and interval.
+constexpr UINT_PTR PLAY_TIMER_ID = 1;
+constexpr UINT PLAY_INTERVAL = 20;
+constexpr int PLAY_STEP = 16;
+// Ticks of stillness between two moves of the playback, and after the last
+// one before the board is put back as drawn.
+constexpr int PLAY_PAUSE_TICKS = 10;
+constexpr int PLAY_END_TICKS = 25;
+// Positions the search may store before it gives up.
+constexpr std::size_t EDITOR_BUDGET = 1000000;
+
+// Where things are, in client coordinates.
+constexpr int PANEL_LEFT = 336;
+constexpr int PALETTE_TOP = 8;
+constexpr int PALETTE_PITCH = 44;
+constexpr int ANSWER_TOP = 70;
+constexpr int LINE_HEIGHT = 18;
+constexpr int ARROW_SIZE = 14;
+constexpr int ARROW_PITCH = 18;
+constexpr int ARROWS_PER_ROW = 17;
+
+class CEditView : public CWnd {
+public:
+    CEditView();
+    ~CEditView() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // With unsaved changes, asks whether to save them: false when the user
+    // cancels or the save fails, so whatever was to come must not happen.
+    bool SaveModified();
+    // Opens a level file: its problems are shown first, with line and
+    // column, and the board is replaced only if the user goes on. With
+    // bMayBeNew a path that names no file starts a new level that will be
+    // saved there; otherwise it is reported.
+    bool OpenFile(const std::string& path, bool bMayBeNew = false);
+    // The frame's title: the file's name, a mark for unsaved changes.
+    void UpdateTitle();
+
+    // The palette in its order on the screen; the code chosen for drawing.
+    static const int s_paletteKinds[6];
+    int m_nChosenKind = TILE_WALL;
+    // The keyboard cursor's cell.
+    int m_nCursorCol = 1;
+    int m_nCursorRow = 1;
+
+    CLevelDoc m_doc;
+    std::size_t m_nBudget = EDITOR_BUDGET;
+
+    // The answer for the board as it is: unknown while the search runs.
+    unsigned m_nGeneration = 0;
+    bool m_bAnswerKnown = false;
+    levelkit::LevelAnalysis m_answer;
+
+    // The playback of the solution.
+    bool m_bPlaying = false;
+    // Paints done so far, for the tests of responsiveness.
+    int m_nPaints = 0;
+
+    // The folders Test in Game made; removed when the view goes.
+    std::vector<std::string> m_testFolders;
+
+    // The tiles on show: the drawn board, or the playback.
+    CBoard m_board;
+
+    // The off-screen surface, valid from the first WM_SIZE on.
+    CDC m_dcMem;
+    CBitmap m_bmpMem;
+
+protected:
+    // Commands
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditClearBoard();
+    void OnLevelPlaySolution();
+    void OnLevelTestInGame();
+
+    // Window messages
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
+    void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnSearchDone(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Changes
+    void BoardChanged();
+    void LevelReplaced();
+    void StartSearch();
+    void ShowDrawnBoard();
+
+    // Input
+    static bool CellAt(CPoint point, int& c, int& r);
+    static int PaletteIndexAt(CPoint point);
+    void BeginDrag(CPoint point, int kind);
+    void PlaceAtCursor(int kind);
+
+    // Files
+    bool SaveTo(const std::string& path);
+    bool ChooseSavePath(std::string& path);
+    bool ParForSave(int& nPar);
+    std::string ShownName() const;
+
+    // Playback
+    void StopPlaying();
+    void PlayRestStep();
+    void SlideAndRun(int nMove);
+
+    // Drawing
+    void RecreateSurface();
+    void DrawGrid();
+    void DrawCursor();
+    void DrawPalette();
+    void DrawAnswer();
+    void DrawArrow(int x, int y, char move);
+    void DrawFrame(const CRect& rc, int nWidth, COLORREF clr);
+
+    CBitmap m_bmpKinds[6];
+    CSearchWorker m_worker;
+
+    // The kind a held button paints, -1 while none is held.
+    int m_nDragKind = -1;
+
+    // Playback state: the moves, the next one, its direction, the ticks
+    // still to wait at rest.
+    std::string m_strPlayMoves;
+    std::size_t m_nPlayNext = 0;
+    int m_nPlayDirection = -1;
+    int m_nPlayWait = 0;
+    bool m_bPlayEnding = false;
+};

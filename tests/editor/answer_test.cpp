@@ -1,0 +1,182 @@
+// The answer panel: what the search finds for known boards, the board's own
+// problems, and the worker thread: a newer board always wins, and the
+// window keeps answering while a search runs.
+#include "editor_fixture.h"
+
+#include "editor/answer_text.h"
+#include "editor/res/edit_resource.h"
+#include "platform/testing.h"
+
+#include <chrono>
+#include <thread>
+
+namespace pt = platform::testing;
+using levelkit::SearchOutcome;
+
+namespace edittest {
+namespace {
+
+class AnswerTest : public CEditorTest {
+protected:
+    void SetUp() override {
+        CEditorTest::SetUp();
+        Start();
+    }
+    std::vector<std::string> Shown() const { return AnswerLines(View().m_answer); }
+    std::vector<std::string> Problems() const {
+        return BoardProblems(View().m_doc.Position(), &View().m_doc.m_nPar, &View().m_answer);
+    }
+};
+
+TEST_F(AnswerTest, KnownBoardsGetTheirAnswerInWords) {
+    struct Case {
+        const char* name;
+        Rows rows;
+        std::size_t budget;
+        SearchOutcome outcome;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a pair",
+         PairBoard(),
+         EDITOR_BUDGET,
+         SearchOutcome::Solved,
+         {"1 move", "Cannot be lost", "3 reachable positions"}},
+        {"a level that wrong moves spoil",
+         Rows{{"9999999999", "9ba0000009", "9000000009", "90000b0009", "9000990009", "9000000009",
+               "9000000009", "9a00000009", "90000000b9", "9999999999"}},
+         EDITOR_BUDGET,
+         SearchOutcome::Solved,
+         {"3 moves", "Can be lost", "23 reachable positions"}},
+        {"a lone block",
+         Room({"", "", "000a0000"}),
+         EDITOR_BUDGET,
+         SearchOutcome::NoSolution,
+         {"No solution", "9 reachable positions"}},
+        {"more positions than the budget",
+         BigBoard(),
+         1000,
+         SearchOutcome::BudgetExceeded,
+         {"Gave up after 1001 positions"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().m_nBudget = c.budget;
+        OpenBoard(c.rows);
+        ASSERT_TRUE(WaitForAnswer());
+        EXPECT_EQ(View().m_answer.outcome, c.outcome);
+        EXPECT_EQ(Shown(), c.lines);
+    }
+}
+
+TEST_F(AnswerTest, TheShortestSolutionIsShownAsArrows) {
+    OpenBoard(PairBoard());
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_EQ(View().m_answer.moves.size(), 1u);
+    View().UpdateWindow();
+    pt::ProcessEvents();
+    // The arrows sit below the three lines of words.
+    const CRect arrows(PANEL_LEFT, ANSWER_TOP + 3 * LINE_HEIGHT, PANEL_LEFT + ARROW_PITCH,
+                       ANSWER_TOP + 3 * LINE_HEIGHT + ARROW_PITCH + 4);
+    int blue = 0;
+    for (int y = arrows.top; y < arrows.bottom; ++y)
+        for (int x = arrows.left; x < arrows.right; ++x)
+            blue += View().m_dcMem.GetPixel(x, y) == RGB(0, 128, 255);
+    EXPECT_GT(blue, ARROW_SIZE * 2);
+}
+
+TEST_F(AnswerTest, TheBoardsOwnProblemsAreListed) {
+    struct Case {
+        const char* name;
+        Rows rows;
+        const char* par;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"nothing inside the border", Room({}), "0", {"No block inside the border"}},
+        {"blocks in the border ring that can come in",
+         [] {
+             Rows rows = Room({});
+             rows[0] = "99aa999999";
+             return rows;
+         }(),
+         "1",
+         {}},
+        {"a lone pink block and a pair",
+         Room({"b", "", "0aa"}),
+         "1",
+         {"Only one pink block: it never vanishes"}},
+        {"a par the shortest solution does not take",
+         PairBoard(),
+         "5",
+         {"The file's par is 5, the shortest solution 1"}},
+        {"a good level", PairBoard(), "1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenBoard(c.rows, c.par);
+        ASSERT_TRUE(WaitForAnswer());
+        EXPECT_EQ(Problems(), c.problems);
+    }
+}
+
+// A par line holds two characters, so a longer solution gives no par.
+TEST(NoParReasonTest, OnlyASolutionOfAtMost99MovesGivesAPar) {
+    auto answer = [](SearchOutcome outcome, std::size_t nMoves) {
+        levelkit::LevelAnalysis a;
+        a.outcome = outcome;
+        a.moves.assign(nMoves, 'L');
+        return a;
+    };
+    const std::pair<levelkit::LevelAnalysis, UINT> cases[] = {
+        {answer(SearchOutcome::Solved, 1), 0},
+        {answer(SearchOutcome::Solved, 99), 0},
+        {answer(SearchOutcome::Solved, 100), IDS_REASON_TOO_LONG},
+        {answer(SearchOutcome::NoSolution, 0), IDS_REASON_NO_SOLUTION},
+        {answer(SearchOutcome::BudgetExceeded, 3), IDS_REASON_GAVE_UP},
+    };
+    for (const auto& [analysis, reason] : cases)
+        EXPECT_EQ(NoParReason(&analysis), reason) << analysis.moves.size() << " moves";
+    EXPECT_EQ(NoParReason(nullptr), UINT(IDS_REASON_SEARCHING));
+}
+
+// The answer for the old board is ready and posted before the change; it
+// must be dropped when it arrives.
+TEST_F(AnswerTest, AnAnswerForAnOlderBoardIsNeverShown) {
+    OpenBoard(PairBoard());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    View().m_nCursorCol = 1;
+    View().m_nCursorRow = 1;
+    pt::SendKey(&View(), 'B'); // a lone pink block: no solution
+    EXPECT_FALSE(View().m_bAnswerKnown);
+    // The first answer shown is the new board's.
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_EQ(View().m_answer.outcome, SearchOutcome::NoSolution);
+}
+
+TEST_F(AnswerTest, AChangeCancelsALongSearch) {
+    View().m_nBudget = 500000000;
+    OpenBoard(BigBoard());
+    RunUntil([] { return false; }, 300);
+    ASSERT_FALSE(View().m_bAnswerKnown);
+    OpenBoard(PairBoard());
+    // One worker serves both boards, so the pair's answer comes only once
+    // the long search has given way.
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_EQ(View().m_answer.moves.size(), 1u);
+}
+
+TEST_F(AnswerTest, RepaintsAreAnsweredWhileALongSearchRuns) {
+    View().m_nBudget = 500000000;
+    OpenBoard(BigBoard());
+    for (int i = 0; i < 20; ++i) {
+        const int before = View().m_nPaints;
+        View().Invalidate();
+        // Ten ticks of the game's timer: a wide margin on a loaded machine.
+        EXPECT_TRUE(RunUntil([&] { return View().m_nPaints > before; }, 200)) << "request " << i;
+    }
+    EXPECT_FALSE(View().m_bAnswerKnown) << "the search ended too early to show anything";
+}
+
+} // namespace
+} // namespace edittest

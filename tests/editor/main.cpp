@@ -1,0 +1,9 @@
+#include "platform/testing.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    platform::testing::InitOffscreen();
+    return RUN_ALL_TESTS();
+}

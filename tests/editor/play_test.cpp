@@ -1,0 +1,122 @@
+// Play Solution: the game's settle animation and chains on the editor's
+// board, and the drawn board back afterwards or as soon as the user acts.
+#include "editor_fixture.h"
+
+#include "editor/res/edit_resource.h"
+#include "platform/testing.h"
+
+namespace pt = platform::testing;
+
+namespace edittest {
+namespace {
+
+class PlayTest : public CEditorTest {
+protected:
+    void SetUp() override {
+        CEditorTest::SetUp();
+        Start();
+    }
+    // A timer tick as the platform delivers it.
+    void Tick() { View().SendMessage(WM_TIMER, PLAY_TIMER_ID); }
+    void Play(const Rows& rows) {
+        OpenBoard(rows);
+        ASSERT_TRUE(WaitForAnswer());
+        ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PLAY_SOLUTION));
+        ASSERT_TRUE(View().m_bPlaying);
+    }
+    int InnerBlocks() const {
+        int n = 0;
+        for (int r = INNER_FIRST; r <= INNER_LAST; ++r)
+            for (int c = INNER_FIRST; c <= INNER_LAST; ++c)
+                n += IsBlockKind(View().m_board.Kind(c, r)) ? 1 : 0;
+        return n;
+    }
+    // Every tile of the kind drawn in its cell, at rest there.
+    bool ShowsDrawnBoard() const {
+        for (int c = 0; c < BOARD_SIZE; ++c)
+            for (int r = 0; r < BOARD_SIZE; ++r) {
+                const CTile* pTile = View().m_board.m_cells[c][r].m_pTile;
+                if (pTile->GetKind() != View().m_doc.Kind(c, r) || pTile->GetX() != c * TILE_SIZE ||
+                    pTile->GetY() != r * TILE_SIZE)
+                    return false;
+            }
+        return true;
+    }
+};
+
+TEST_F(PlayTest, TheSolutionPlaysWithTheSettleStepsAndTheBoardComesBack) {
+    Play(PairBoard());
+    EXPECT_EQ(View().m_answer.moves, "L");
+    EXPECT_TRUE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+    EXPECT_EQ(pt::TimerInterval(&View(), PLAY_TIMER_ID), PLAY_INTERVAL);
+    // The left green block now belongs to (1, 4) and is drawn from where it
+    // was, 16 pixels nearer each tick.
+    const CTile* pTile = View().m_board.m_cells[1][4].m_pTile;
+    EXPECT_EQ(pTile->GetX(), 3 * TILE_SIZE);
+    Tick();
+    EXPECT_EQ(pTile->GetX(), 3 * TILE_SIZE - PLAY_STEP);
+
+    int ticks = 1;
+    bool bSawCleared = false;
+    while (View().m_bPlaying && ticks < 1000) {
+        Tick();
+        ++ticks;
+        bSawCleared = bSawCleared || InnerBlocks() == 0;
+    }
+    EXPECT_TRUE(bSawCleared);
+    EXPECT_FALSE(View().m_bPlaying);
+    EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+    EXPECT_TRUE(ShowsDrawnBoard());
+    EXPECT_EQ(Drawn(), PairBoard());
+    EXPECT_FALSE(View().m_doc.m_bModified);
+}
+
+TEST_F(PlayTest, AChainSlidesAgainAfterEachMatch) {
+    // Left: b a a b meet, the a pair goes, the board slides on, the b pair
+    // meets and goes.
+    Play(Room({"", "", "", "0b0a0a0b"}));
+    ASSERT_EQ(View().m_answer.moves.size(), 1u);
+    std::vector<int> blocksLeft{InnerBlocks()};
+    for (int ticks = 0; View().m_bPlaying && ticks < 1000; ++ticks) {
+        Tick();
+        if (View().m_bPlaying && InnerBlocks() != blocksLeft.back())
+            blocksLeft.push_back(InnerBlocks());
+    }
+    EXPECT_EQ(blocksLeft, (std::vector<int>{4, 2, 0}));
+}
+
+TEST_F(PlayTest, AnyKeyOrClickStopsThePlaybackAndChangesNothingElse) {
+    struct Case {
+        const char* name;
+        std::function<void(CEditView&)> act;
+    };
+    const Case cases[] = {
+        {"a key", [](CEditView& v) { pt::SendKey(&v, 'A'); }},
+        {"a left click on the board",
+         [](CEditView& v) { pt::SendMouseEvent(&v, WM_LBUTTONDOWN, 40, 40); }},
+        {"a right click", [](CEditView& v) { pt::SendMouseEvent(&v, WM_RBUTTONDOWN, 10, 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(PairBoard());
+        Tick();
+        Tick();
+        ASSERT_FALSE(ShowsDrawnBoard());
+        c.act(View());
+        EXPECT_FALSE(View().m_bPlaying);
+        EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+        EXPECT_TRUE(ShowsDrawnBoard());
+        EXPECT_EQ(Drawn(), PairBoard());
+    }
+}
+
+TEST_F(PlayTest, WithoutASolutionThereIsNothingToPlay) {
+    OpenBoard(Room({"a"}));
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PLAY_SOLUTION));
+    EXPECT_FALSE(View().m_bPlaying);
+    EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+}
+
+} // namespace
+} // namespace edittest
