@@ -1,7 +1,9 @@
-// The program's entry point: checks for a display, starts the toolkit and
-// runs the application object's start-up and message loop. The program takes
-// no command-line arguments.
+// The program's entry point: hands the command line to the application
+// object, checks for a display, starts the toolkit and runs the application
+// object's start-up and message loop. The toolkit sees no argument.
 #include "platform/qt/app_internal.h"
+
+#include "platform/app.h"
 
 #include <QApplication>
 
@@ -15,7 +17,13 @@ bool IsSet(const char* name) {
 }
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    // Before the display check, so that what needs no window works without one.
+    if (CWinApp* pApp = AfxGetApp()) {
+        const int nExitCode = pApp->ProcessCommandLine(argc, argv);
+        if (nExitCode != -1)
+            return nExitCode;
+    }
     // Without a display the toolkit would abort with a long message; say in
     // one line what is missing instead.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
@@ -24,9 +32,9 @@ int main() {
                    stderr);
         return 1;
     }
-    int argc = 1;
+    int nToolkitArgc = 1;
     char name[] = "zunt";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    char* toolkitArgv[] = {name, nullptr};
+    QApplication app(nToolkitArgc, toolkitArgv);
     return platform::qt::RunApplication();
 }
