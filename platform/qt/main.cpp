@@ -36,5 +36,6 @@ int main(int argc, char* argv[]) {
     char name[] = "zunt";
     char* toolkitArgv[] = {name, nullptr};
     QApplication app(nToolkitArgc, toolkitArgv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZUNT_APP_ID));
     return platform::qt::RunApplication();
 }
