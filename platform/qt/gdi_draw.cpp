@@ -25,13 +25,13 @@ QImage* MemoryTarget(DcHandle* hDC) {
 }
 
 void FillImage(QImage& image, int x, int y, int cx, int cy, COLORREF clr) {
-    const int nScale = platform::qt::ScaleOf(image);
-    x *= nScale;
-    y *= nScale;
-    cx *= nScale;
-    cy *= nScale;
-    int left = std::max(x, 0), top = std::max(y, 0);
-    int right = std::min(x + cx, image.width()), bottom = std::min(y + cy, image.height());
+    // In device pixels, wide enough that no rectangle overflows.
+    const long long nScale = platform::qt::ScaleOf(image);
+    const int left = int(std::clamp(x * nScale, 0LL, (long long)image.width()));
+    const int top = int(std::clamp(y * nScale, 0LL, (long long)image.height()));
+    const int right = int(std::clamp((x + (long long)cx) * nScale, 0LL, (long long)image.width()));
+    const int bottom =
+        int(std::clamp((y + (long long)cy) * nScale, 0LL, (long long)image.height()));
     if (left >= right || top >= bottom)
         return;
     QRgb px = qRgb(GetRValue(clr), GetGValue(clr), GetBValue(clr));
