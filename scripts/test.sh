@@ -15,7 +15,7 @@ ctest --preset default -j "$jobs"
 # test program, not the benchmarks and not the smoke test of the real program.
 sanitize_targets=(resfile_test program_resources_test zunt_game_files_test zunt_game_board_test
                   levelkit_test gdi_test platform_wnd_tests view_tests shell_tests crosscheck_test
-                  editor_tests)
+                  editor_tests zunt_startup_test hidpi_test)
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
 ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'

@@ -4,6 +4,9 @@
 #include "shell/about_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/quickhelp_dialog.h"
+#include "shell/startup.h"
+
+#include <iostream>
 
 namespace {
 // The start-up failure prompt. The string table has no such entry, so the box
@@ -22,6 +25,10 @@ ON_COMMAND(ID_HELP_QUICKHELP, &CGameApp::OnHelpQuickhelp)
 END_MESSAGE_MAP()
 
 CGameApp::CGameApp() : CWinApp(nullptr) {}
+
+int CGameApp::ProcessCommandLine(int argc, char* argv[]) {
+    return StartFromCommandLine(argc, argv, CurrentFolderEnvironment(), std::cout, std::cerr);
+}
 
 BOOL CGameApp::InitInstance() {
     InitCommonControls();

@@ -4,6 +4,7 @@
 
 #include "platform/resfile/resfile.h"
 
+#include <climits>
 #include <map>
 
 namespace platform::qt {
@@ -94,9 +95,14 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
         nWidth = nHeight = 1;
         bMonochrome = true;
     }
-    QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    // A colour bitmap has the device pixels of the context's screen.
+    const int nScale = hDC != nullptr && !bMonochrome ? hDC->nScale : 1;
+    if (nWidth > INT_MAX / nScale || nHeight > INT_MAX / nScale)
+        return FALSE;
+    QImage image(nWidth * nScale, nHeight * nScale, QImage::Format_RGB32);
     if (image.isNull())
         return FALSE;
+    image.setDevicePixelRatio(nScale);
     image.fill(Qt::black);
     auto* h = new GdiHandle(GdiHandle::Type::Bitmap);
     h->image = std::move(image);

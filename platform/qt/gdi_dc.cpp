@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -66,11 +69,18 @@ int ScreenDpiY() {
     return 96;
 }
 
+int ScaleOf(const QImage& image) {
+    return std::max(1, qRound(image.devicePixelRatio()));
+}
+
 DcHandle* CreateWindowDc(QWidget* widget, bool forPainting) {
     if (widget == nullptr)
         return nullptr;
     auto* hDC = new DcHandle(DcHandle::Type::Window, widget->logicalDpiY());
     hDC->pWidget = widget;
+    // A whole factor, so that a picture copied into a surface made for this
+    // window is scaled without blending neighbouring pixels.
+    hDC->nScale = std::max(1, qCeil(widget->devicePixelRatio() - 0.01));
     if (forPainting)
         hDC->painter = std::make_unique<QPainter>(widget);
     return hDC;
@@ -106,6 +116,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     DcHandle* hRef = pDC != nullptr ? pDC->m_hDC : nullptr;
     int nDpi = hRef != nullptr ? hRef->nDpiY : platform::qt::ScreenDpiY();
     m_hDC = new DcHandle(DcHandle::Type::Memory, nDpi);
+    m_hDC->nScale = hRef != nullptr ? hRef->nScale : 1;
     return TRUE;
 }
 
@@ -180,8 +191,9 @@ COLORREF CDC::GetPixel(int x, int y) const {
     if (m_hDC == nullptr || m_hDC->pBitmap == nullptr)
         return platform::qt::kClrInvalid;
     const QImage& image = m_hDC->pBitmap->image;
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const int nScale = platform::qt::ScaleOf(image);
+    if (x < 0 || y < 0 || x >= image.width() / nScale || y >= image.height() / nScale)
         return platform::qt::kClrInvalid;
-    QRgb px = platform::qt::ReadablePixel(*m_hDC->pBitmap, image.pixel(x, y));
+    QRgb px = platform::qt::ReadablePixel(*m_hDC->pBitmap, image.pixel(x * nScale, y * nScale));
     return RGB(BYTE(qRed(px)), BYTE(qGreen(px)), BYTE(qBlue(px)));
 }

@@ -1,6 +1,7 @@
 // Drawing on a context: solid fills, opaque text and copies of pixels. A
 // memory context draws straight into its bitmap's pixels; a painting window
-// context draws through its painter.
+// context draws through its painter. Coordinates are logical pixels; a bitmap
+// of a screen with a device pixel ratio of n has n by n pixels for each.
 #include "platform/qt/qt_gdi.h"
 
 #include <QFontMetrics>
@@ -24,8 +25,13 @@ QImage* MemoryTarget(DcHandle* hDC) {
 }
 
 void FillImage(QImage& image, int x, int y, int cx, int cy, COLORREF clr) {
-    int left = std::max(x, 0), top = std::max(y, 0);
-    int right = std::min(x + cx, image.width()), bottom = std::min(y + cy, image.height());
+    // In device pixels, wide enough that no rectangle overflows.
+    const long long nScale = platform::qt::ScaleOf(image);
+    const int left = int(std::clamp(x * nScale, 0LL, (long long)image.width()));
+    const int top = int(std::clamp(y * nScale, 0LL, (long long)image.height()));
+    const int right = int(std::clamp((x + (long long)cx) * nScale, 0LL, (long long)image.width()));
+    const int bottom =
+        int(std::clamp((y + (long long)cy) * nScale, 0LL, (long long)image.height()));
     if (left >= right || top >= bottom)
         return;
     QRgb px = qRgb(GetRValue(clr), GetGValue(clr), GetBValue(clr));
@@ -46,6 +52,21 @@ void CopyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, in
         uchar* pDst = dst.scanLine(dy + row) + std::size_t(dx) * sizeof(QRgb);
         const uchar* pSrc = src.constScanLine(sy + row) + std::size_t(sx) * sizeof(QRgb);
         std::memmove(pDst, pSrc, nBytes);
+    }
+}
+
+// A copy of w by h logical pixels between images of different scales: each
+// destination pixel takes the source pixel it lies on, so a picture doubled
+// onto a surface of twice its scale is each pixel repeated 2 by 2.
+void CopyScaled(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
+    const int nDst = platform::qt::ScaleOf(dst), nSrc = platform::qt::ScaleOf(src);
+    for (int row = 0; row < h * nDst; ++row) {
+        auto* pDst = reinterpret_cast<QRgb*>(dst.scanLine(dy * nDst + row)) + dx * nDst;
+        const auto* pSrc =
+            reinterpret_cast<const QRgb*>(src.constScanLine(sy * nSrc + row * nSrc / nDst)) +
+            sx * nSrc;
+        for (int col = 0; col < w * nDst; ++col)
+            pDst[col] = pSrc[col * nSrc / nDst];
     }
 }
 
@@ -134,22 +155,29 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (hSrc == nullptr || MemoryTarget(hSrc) == nullptr)
         return FALSE;
     const GdiHandle& source = *hSrc->pBitmap;
+    const int nSrc = platform::qt::ScaleOf(source.image);
     BlitRect r{x, y, xSrc, ySrc, nWidth, nHeight};
-    r.ClipSource(source.image.width(), source.image.height());
+    r.ClipSource(source.image.width() / nSrc, source.image.height() / nSrc);
 
     if (QImage* pTarget = MemoryTarget(m_hDC)) {
-        r.ClipDestination(pTarget->width(), pTarget->height());
+        const int nDst = platform::qt::ScaleOf(*pTarget);
+        r.ClipDestination(pTarget->width() / nDst, pTarget->height() / nDst);
         if (r.IsEmpty())
             return TRUE;
-        if (source.bMonochrome) {
-            QImage readable = platform::qt::ReadableImage(source);
-            CopyRows(*pTarget, r.dx, r.dy, readable, r.sx, r.sy, r.w, r.h);
-        } else {
-            CopyRows(*pTarget, r.dx, r.dy, source.image, r.sx, r.sy, r.w, r.h);
-        }
+        QImage readable;
+        if (source.bMonochrome)
+            readable = platform::qt::ReadableImage(source);
+        const QImage& pixels = source.bMonochrome ? readable : source.image;
+        if (nSrc == nDst)
+            CopyRows(*pTarget, r.dx * nDst, r.dy * nDst, pixels, r.sx * nSrc, r.sy * nSrc,
+                     r.w * nDst, r.h * nDst);
+        else
+            CopyScaled(*pTarget, r.dx, r.dy, pixels, r.sx, r.sy, r.w, r.h);
     } else if (m_hDC->painter && !r.IsEmpty()) {
-        m_hDC->painter->drawImage(QPoint(r.dx, r.dy), platform::qt::ReadableImage(source),
-                                  QRect(r.sx, r.sy, r.w, r.h));
+        // The source rectangle is in the image's own pixels, the target in
+        // logical ones: a surface of the window's scale lands pixel for pixel.
+        m_hDC->painter->drawImage(QRectF(r.dx, r.dy, r.w, r.h), platform::qt::ReadableImage(source),
+                                  QRectF(r.sx * nSrc, r.sy * nSrc, r.w * nSrc, r.h * nSrc));
     }
     return TRUE;
 }

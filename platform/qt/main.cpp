@@ -1,6 +1,7 @@
-// The program's entry point: checks for a display, starts the toolkit and
-// runs the application object's start-up and message loop. The arguments
-// reach the application as its command line; the toolkit sees none of them.
+// The program's entry point: hands the command line to the application
+// object, checks for a display, starts the toolkit and runs the application
+// object's start-up and message loop. The arguments also reach the
+// application as its command line; the toolkit sees none of them.
 #include "platform/qt/app_internal.h"
 
 #include "platform/app.h"
@@ -31,7 +32,13 @@ std::string CommandLine(int argc, char** argv) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
+    // Before the display check, so that what needs no window works without one.
+    if (CWinApp* pApp = AfxGetApp()) {
+        const int nExitCode = pApp->ProcessCommandLine(argc, argv);
+        if (nExitCode != -1)
+            return nExitCode;
+    }
     // Without a display the toolkit would abort with a long message; say in
     // one line what is missing instead.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
@@ -44,9 +51,10 @@ int main(int argc, char** argv) {
     static const std::string cmdLine = CommandLine(argc, argv);
     if (CWinApp* pApp = AfxGetApp())
         pApp->m_lpCmdLine = cmdLine.c_str();
-    int qtArgc = 1;
+    int nToolkitArgc = 1;
     char name[] = "zunt";
-    char* qtArgv[] = {name, nullptr};
-    QApplication app(qtArgc, qtArgv);
+    char* toolkitArgv[] = {name, nullptr};
+    QApplication app(nToolkitArgc, toolkitArgv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZUNT_APP_ID));
     return platform::qt::RunApplication();
 }

@@ -32,7 +32,9 @@ struct GdiHandle {
     bool bOrphaned = false; // its wrapper was destroyed while it was selected
 
     // A bitmap: 32-bit RGB pixels. A monochrome bitmap keeps the same storage
-    // and reads back as black or white.
+    // and reads back as black or white. A bitmap made for a screen of device
+    // pixel ratio n holds n by n pixels for each of its own (the image's
+    // device pixel ratio says n); its size and coordinates are the logical ones.
     QImage image;
     bool bMonochrome = false;
     DcHandle* pSelectedInto = nullptr; // a bitmap is in at most one context
@@ -55,6 +57,9 @@ struct DcHandle {
 
     Type type;
     int nDpiY;
+    // Device pixels per logical pixel, a whole number, of the bitmaps made
+    // compatible with this context: the window's device pixel ratio rounded up.
+    int nScale = 1;
     QWidget* pWidget = nullptr;
     std::unique_ptr<QPainter> painter; // a painting window context only
 
@@ -92,6 +97,8 @@ QFont SystemFont();
 LOGFONT SystemLogFont();
 // Vertical pixels per inch of the screen, 96 when there is none.
 int ScreenDpiY();
+// Device pixels per logical pixel of a bitmap's image (1, 2, ...).
+int ScaleOf(const QImage& image);
 } // namespace qt
 
 } // namespace platform

@@ -1,7 +1,7 @@
 """Writers for the picture files: 24-bit BMP, ICO and PNG.
 
 An image is a list of rows, top row first; a row is a list of (r, g, b)
-tuples of ints 0..255.
+tuples of ints 0..255 (or (r, g, b, a) for an RGBA PNG).
 """
 
 import struct
@@ -99,13 +99,15 @@ def _png_chunk(kind, data):
 
 
 def png_bytes(image):
-    """An 8-bit RGB PNG, every row with filter type 0."""
+    """An 8-bit PNG, every row with filter type 0: RGB, or RGBA when the
+    pixels are (r, g, b, a) tuples."""
     height, width = len(image), len(image[0])
     raw = bytearray()
     for row in image:
         raw.append(0)
         for pixel in row:
             raw += bytes(pixel)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    colour_type = 6 if len(image[0][0]) == 4 else 2
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) +
             _png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _png_chunk(b"IEND", b""))

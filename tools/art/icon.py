@@ -1,18 +1,34 @@
 """The program's icon: the green block in four images, 32 and 16 pixels,
-each in 24-bit colour and in 256 colours with paler greens."""
+each in 24-bit colour and in 256 colours with paler greens; and the same
+block at the desktop's icon sizes, with soft edges in its alpha channel."""
 
-from raster import opaque_where_covered, render
+from raster import opaque_where_covered, render, with_alpha
 from tiles import DOT_RADIUS, green_paint
 
 PALE = 0.35
 
 
-def _picture(size, pale):
+DESKTOP_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def _rendered(size, pale=0.0):
     zoom = 32 / size
-    # At 16 pixels the dots of the X run together into a solid cross.
+    # Below 32 pixels the dots of the X run together into a solid cross.
     block = green_paint(DOT_RADIUS if size >= 32 else 2.4, pale)
     paint = lambda x, y: block(x * zoom, y * zoom)
-    return opaque_where_covered(render(size, size, paint, samples=4 * round(zoom)))
+    # Fewer samples at the large sizes, where a pixel is a fraction of a dot.
+    samples = 4 * round(zoom) if size <= 32 else (4 if size < 128 else 2)
+    return render(size, size, paint, samples=samples)
+
+
+def _picture(size, pale):
+    return opaque_where_covered(_rendered(size, pale))
+
+
+def desktop_icons():
+    """(size, RGBA image) for each size of the desktop's icon theme: the
+    colour where the block covers a pixel, the covered part as alpha."""
+    return [(size, with_alpha(_rendered(size))) for size in DESKTOP_SIZES]
 
 
 def _palette_of(image, limit=256):

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the program's pictures: the tile and button bitmaps and the icon
-into res/, and a 4x contact sheet of all of them into docs/art.png.
+into res/, the desktop's icons into desktop/icons/, and a 4x contact sheet of
+the bitmaps and the program icon into docs/art.png.
 
 Deterministic: the same script writes the same bytes on every run.
-Usage: make_art.py [--res-dir DIR] [--docs-dir DIR] [--check]
+Usage: make_art.py [--res-dir DIR] [--docs-dir DIR] [--desktop-dir DIR] [--check]
 With --check nothing is written: the files on disk are compared with what the
 script would write, and each one that differs is listed (exit status 1).
 """
@@ -76,7 +77,7 @@ def _icon_for_sheet(image, mask):
             for row, clears in zip(image, mask)]
 
 
-def files(res_dir, docs_dir):
+def files(res_dir, docs_dir, desktop_dir):
     """Path and contents of every file the script makes."""
     pictures = bitmaps()
     out = [(os.path.join(res_dir, name + ".bmp"), formats.bmp_bytes(image))
@@ -88,6 +89,8 @@ def files(res_dir, docs_dir):
     rows = [images[0:5], images[5:13], images[13:15],
             [_icon_for_sheet(image, mask) for image, mask, _ in entries]]
     out.append((os.path.join(docs_dir, "art.png"), formats.png_bytes(_sheet(rows))))
+    for size, image in icon.desktop_icons():
+        out.append((os.path.join(desktop_dir, "zunt-%d.png" % size), formats.png_bytes(image)))
     return out
 
 
@@ -103,10 +106,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--res-dir", default=os.path.join(ROOT, "res"))
     parser.add_argument("--docs-dir", default=os.path.join(ROOT, "docs"))
+    parser.add_argument("--desktop-dir", default=os.path.join(ROOT, "desktop", "icons"))
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
 
-    made = files(args.res_dir, args.docs_dir)
+    made = files(args.res_dir, args.docs_dir, args.desktop_dir)
     if args.check:
         stale = [path for path, data in made if _differs(path, data)]
         for path in stale:

@@ -54,6 +54,12 @@ def on_ground(rendered, ground):
     return image
 
 
+def with_alpha(rendered):
+    """An RGBA image: each pixel's mean colour, its covered fraction as alpha."""
+    return [[tuple(to_byte(c) for c in colour) + (to_byte(255 * coverage),)
+             for colour, coverage in row] for row in rendered]
+
+
 def opaque_where_covered(rendered, threshold=0.5):
     """Image and transparency mask for a picture without partial transparency."""
     image, mask = [], []

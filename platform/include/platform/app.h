@@ -33,6 +33,10 @@ public:
     explicit CWinApp(const char* lpszAppName = nullptr);
     ~CWinApp() override;
 
+    // Runs first, before the window system starts, with the program's
+    // arguments: -1 goes on to InitInstance, any other value ends the program
+    // at once with that exit code. The base takes no arguments and goes on.
+    virtual int ProcessCommandLine(int /*argc*/, char* /*argv*/[]) { return -1; }
     virtual BOOL InitInstance();
     // Runs the message loop until the main window is gone; returns the exit code.
     virtual int Run();

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Makes the .deb, unpacks it into a temporary root and starts that zunt on a
+# virtual X display from an empty home folder, as a desktop menu would: the
+# window must show level 1, and after Game > Exit the per-user game folder
+# must hold the shipped levels and the progress of a first game. Leaves
+# nothing behind and needs no network.
+#
+# Usage: package_test.sh PATH_TO_CPACK_CONFIG
+set -euo pipefail
+
+config=$(realpath "$1")
+skip=77
+for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool xwd python3; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit $skip
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+# cpack's install step lists what it installed in the build folder.
+manifest="$(dirname "$config")/install_manifest.txt"
+keep_manifest=""
+[ -e "$manifest" ] && keep_manifest=1
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -z "$keep_manifest" ] && rm -f "$manifest"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The package, made into the temporary folder.
+cpack --config "$config" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack could not make the .deb"; }
+deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n1)
+[ -n "$deb" ] || fail "cpack made no .deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+[[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies name no Qt widgets library"
+dpkg-deb -x "$deb" "$work/root"
+zunt="$work/root/usr/bin/zunt"
+shipped="$work/root/usr/share/zunt/levels"
+[ -x "$zunt" ] && [ -f "$shipped/level1.lvl" ] || fail "the package lacks the program or its levels"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    cat "$work/xvfb.log"
+    echo "SKIP: Xvfb could not start a display"
+    exit $skip
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset XDG_DATA_HOME
+# The toolkit's run-time folder too stays inside the temporary folder.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Starts the unpacked zunt with the given arguments from the current folder
+# and waits for its window.
+start_game() {
+    "$zunt" "$@" >"$work/zunt.log" 2>&1 &
+    game_pid=$!
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Zunt$' | head -n1) ||
+        { cat "$work/zunt.log"; fail "no window titled Zunt appeared"; }
+    # Long enough for the first paint.
+    sleep 1
+}
+
+wait_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end: $1"
+    wait "$game_pid" || fail "the game ended with an error: $1"
+    game_pid=""
+}
+
+# The window's pixels, without the dump's header, as one checksum.
+window_pixels() {
+    xwd -silent -id "$wid" | python3 -c '
+import hashlib, struct, sys
+dump = sys.stdin.buffer.read()
+header_size = struct.unpack(">I", dump[0:4])[0]
+colours = struct.unpack(">I", dump[76:80])[0]
+print(hashlib.sha256(dump[header_size + 12 * colours:]).hexdigest())'
+}
+
+# What level 1 and the won state look like: the same program in folders of
+# our own, one holding the shipped level 1 and one holding no level.
+mkdir -p "$work/one/levels" "$work/none/levels"
+cp "$shipped/level1.lvl" "$work/one/levels/"
+cd "$work"
+start_game --folder "$work/one"
+level_one=$(window_pixels)
+kill -TERM "$game_pid"
+wait_exit "SIGTERM"
+start_game --folder "$work/none"
+won=$(window_pixels)
+kill -TERM "$game_pid"
+wait_exit "SIGTERM"
+[ "$level_one" != "$won" ] || fail "level 1 and the won state look the same"
+
+# The first start from an empty home folder.
+export HOME="$work/home"
+mkdir "$HOME"
+cd "$HOME"
+start_game
+[ "$(window_pixels)" = "$level_one" ] || fail "the window does not show level 1"
+xdotool windowfocus --sync "$wid"
+xdotool key --delay 100 alt+g
+sleep 0.5
+xdotool key x
+wait_exit "Game > Exit"
+
+folder="$HOME/.local/share/zunt"
+for level in "$shipped"/*.lvl; do
+    cmp -s "$level" "$folder/levels/$(basename "$level")" ||
+        fail "$(basename "$level") is not in the game folder as shipped"
+done
+got=$(od -An -tx1 "$folder/levels/settings.dat" | xargs)
+[ "$got" = "01 01 0d 0a 30" ] || fail "settings.dat holds '$got'"
+echo "ok: $(ls "$folder/levels" | wc -l) files in the game folder, settings.dat $got"
+echo "PASS"
