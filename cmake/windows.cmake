@@ -17,9 +17,21 @@ set(ZUNT_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine_run.sh
                                   ${ZUNT_WINE_SESSION})
 
+# Only 64-bit programs run: machines of this kind (Linux on x86-64 with
+# Debian's Wine) refuse 32-bit Windows programs, so the 32-bit build is
+# checked without running it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(ZUNT_WINE_RUNS ON)
+else()
+  set(ZUNT_WINE_RUNS OFF)
+endif()
+
 # A test run under Wine: labelled "windows", inside the session, and one at a
 # time, since the programs share one display and its keyboard focus.
 function(zunt_windows_test name)
+  if(NOT ZUNT_WINE_RUNS)
+    return()
+  endif()
   add_test(NAME ${name} ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS windows FIXTURES_REQUIRED wine_session
                                           RESOURCE_LOCK wine_display TIMEOUT 300)

@@ -10,6 +10,9 @@ packages=(
   fontconfig fonts-dejavu-core
   xvfb xdotool x11-utils
   python3
+  # The Windows build: cross compilers, GoogleTest's sources, and Wine (with
+  # its own fonts) to run the tests.
+  mingw-w64 googletest wine wine64 fonts-wine
 )
 
 missing=()

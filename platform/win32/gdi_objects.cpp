@@ -73,10 +73,14 @@ int CGdiObject::GetObject(int nCount, void* pObject) const {
     return ::GetObjectA(m_hObject->hObject, nCount, pObject);
 }
 
+// A section of memory rather than a bitmap of the display: a board loads a
+// hundred of them at once, and drawing from either kind is the same BitBlt.
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     if (m_hObject != nullptr)
         return FALSE;
-    HBITMAP hBitmap = ::LoadBitmapA(platform::win32::Instance(), MAKEINTRESOURCEA(nIDResource));
+    auto hBitmap = static_cast<HBITMAP>(::LoadImageA(platform::win32::Instance(),
+                                                     MAKEINTRESOURCEA(nIDResource), IMAGE_BITMAP, 0,
+                                                     0, LR_CREATEDIBSECTION));
     if (hBitmap == nullptr)
         return FALSE;
     Attach(new GdiHandle(GdiHandle::Type::Bitmap, hBitmap, true));

@@ -11,8 +11,7 @@ here=$(dirname "$(realpath "$0")")
 
 stop() {
     if [ -d "$session/prefix" ]; then
-        WINEPREFIX="$session/prefix" "$(dirname "$zunt_wine")/wineserver" -k 2>/dev/null ||
-            WINEPREFIX="$session/prefix" wineserver -k 2>/dev/null || true
+        WINEPREFIX="$session/prefix" "$(wine_server)" -k 2>/dev/null || true
     fi
     if [ -s "$session/xvfb.pid" ]; then
         kill "$(cat "$session/xvfb.pid")" 2>/dev/null || true
@@ -41,8 +40,12 @@ start)
         echo "Xvfb could not start a display"
         exit 1
     fi
-    # The first start of Wine makes the prefix; it takes a while.
     export WINEPREFIX="$session/prefix" DISPLAY=":$(head -n1 "$session/display")"
+    # One server for the whole session: each program then starts without
+    # making its own, and none outlives the test that started it.
+    mkdir -p "$WINEPREFIX"
+    "$(wine_server)" -p </dev/null >"$session/wineserver.log" 2>&1
+    # The first start of Wine makes the prefix; it takes a while.
     timeout 240 "$zunt_wine" wineboot --init </dev/null >"$session/wineboot.log" 2>&1 || {
         cat "$session/wineboot.log"
         echo "Wine could not make its prefix"
