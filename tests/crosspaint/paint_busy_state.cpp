@@ -8,6 +8,7 @@
 #include "support/game_folder.h"
 #include "view/game_view.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,14 +56,23 @@ int main(int argc, char** argv) {
     pView->SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
     pView->SendMessage(WM_TIMER, SETTLE_TIMER_ID, 0);
     pView->m_bRightPressed = true;
-    platform::testing::GrabWindow(pView.get());
+    // The window as it shows, read in one piece; its sunken edge is as wide
+    // on every side.
+    const platform::res::Image shot = platform::testing::GrabWindow(pView.get());
+    CRect rc;
+    pView->GetClientRect(&rc);
+    const int dx = (shot.width - rc.Width()) / 2;
+    const int dy = (shot.height - rc.Height()) / 2;
+    if (rc.Width() < kWidth || rc.Height() < kHeight)
+        return 1;
 
     std::ofstream file(out, std::ios::binary);
     file << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const COLORREF c = IsText(x, y) ? RGB(0, 0, 0) : pView->m_dcMem.GetPixel(x, y);
-            file.put(char(GetRValue(c))).put(char(GetGValue(c))).put(char(GetBValue(c)));
+            const std::uint32_t px =
+                IsText(x, y) ? 0 : shot.pixels[std::size_t(y + dy) * shot.width + (x + dx)];
+            file.put(char((px >> 16) & 0xFF)).put(char((px >> 8) & 0xFF)).put(char(px & 0xFF));
         }
     }
     pView->DestroyWindow();
