@@ -28,12 +28,19 @@ cd "$work"
 time_to_window() {
     local title=$1
     shift
-    local start end pid
+    local start end pid wid
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+    wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
     end=$(date +%s%N)
+    # Closed as a user would (Alt+F4), so that the next start finds nothing
+    # of this one left behind.
+    xdotool windowfocus --sync "$wid" key alt+F4 2>/dev/null || true
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     rm -f levels/settings.dat
