@@ -29,7 +29,7 @@ ctest --preset fuzz -j "$jobs" -L fuzz
 # program and the test programs that run under Wine, the x86 one (which
 # cannot run here) the program and its release zip.
 windows_targets=(zunt platform_wnd_tests zunt_game_files_test zunt_game_board_test view_tests
-                 shell_tests)
+                 shell_tests zunt-paint-busy-state)
 cmake --preset windows-x64
 cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
 ctest --preset windows-x64 -L windows
