@@ -4,7 +4,8 @@ resources as the game and its shell expect them: every id, the picture
 formats and sizes, the pressed button pictures, the strings, the menu, both
 dialog templates, the icon, the version information and the manifest.
 
-Usage: check_res.py [--dump] zunt.res
+Usage: check_res.py [--dump] [--architecture NAME] zunt.res
+NAME is the processor architecture the manifest must name (X86 unless told).
 Exits with status 1 and lists every difference when something is off.
 """
 
@@ -327,7 +328,7 @@ def check_version(res, errors):
         errors.append("version translation %r" % translations)
 
 
-def check_manifest(res, errors):
+def check_manifest(res, errors, architecture="X86"):
     try:
         root = ElementTree.fromstring(res[(RT_MANIFEST, 1)][1])
     except (KeyError, ElementTree.ParseError) as error:
@@ -343,11 +344,12 @@ def check_manifest(res, errors):
         None if dependency is None else dict(dependency.attrib),
     )
     wanted = (
-        {"version": "1.0.0.0", "processorArchitecture": "X86", "name": "Microsoft.Windows.zunt",
+        {"version": "1.0.0.0", "processorArchitecture": architecture, "name": "Microsoft.Windows.zunt",
          "type": "win32"},
         "Zunt",
         {"type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
-         "processorArchitecture": "X86", "publicKeyToken": "6595b64144ccf1df", "language": "*"},
+         "processorArchitecture": architecture, "publicKeyToken": "6595b64144ccf1df",
+         "language": "*"},
     )
     if found != wanted:
         errors.append("manifest %r" % (found,))
@@ -369,8 +371,14 @@ def check_inventory(res, errors):
 
 def main(argv):
     dump = "--dump" in argv
-    paths = [arg for arg in argv if arg != "--dump"]
-    if len(paths) != 1:
+    argv = [arg for arg in argv if arg != "--dump"]
+    architecture = "X86"
+    if "--architecture" in argv:
+        at = argv.index("--architecture")
+        architecture = argv[at + 1] if at + 1 < len(argv) else ""
+        del argv[at:at + 2]
+    paths = argv
+    if len(paths) != 1 or not architecture:
         print(__doc__.strip())
         return 2
     with open(paths[0], "rb") as source:
@@ -380,8 +388,9 @@ def main(argv):
             print("type %-4s id %-6s lang 0x%04X %6d bytes" % (kind, name, language, len(body)))
     errors = []
     for check in (check_inventory, check_bitmaps, check_strings, check_menu, check_dialogs,
-                  check_icon, check_version, check_manifest):
+                  check_icon, check_version):
         check(res, errors)
+    check_manifest(res, errors, architecture)
     for error in errors:
         print(error)
     return 1 if errors else 0

@@ -11,6 +11,9 @@ packages=(
   xvfb xdotool x11-utils x11-apps
   desktop-file-utils appstream dpkg-dev
   python3
+  # The Windows build: cross compilers, GoogleTest's sources, and Wine (with
+  # its own fonts) to run the tests.
+  mingw-w64 googletest wine wine64 fonts-wine
 )
 
 missing=()

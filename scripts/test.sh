@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build's
 # whole suite, every in-process test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
+# Windows build: both executables checked, the x64 suite run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,3 +25,15 @@ fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
 ctest --preset fuzz -j "$jobs" -L fuzz
+
+# The Windows builds make only what their checks need: the x64 one the
+# program and the test programs that run under Wine, the x86 one (which
+# cannot run here) the program and its release zip.
+windows_targets=(zunt platform_wnd_tests zunt_game_files_test zunt_game_board_test view_tests
+                 shell_tests zunt-paint-busy-state)
+cmake --preset windows-x64
+cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
+ctest --preset windows-x64 -L windows
+cmake --preset windows-x86
+cmake --build --preset windows-x86 -j "$jobs" --target windows-zip
+ctest --preset windows-x86 -L windows

@@ -13,7 +13,8 @@ std::map<std::string, platform::qt::WndClass>& Classes() {
 }
 } // namespace
 
-const char* AfxRegisterWndClass(UINT nClassStyle, int hCursor, int hbrBackground, int hIcon) {
+const char* AfxRegisterWndClass(UINT nClassStyle, platform::CursorName hCursor, int hbrBackground,
+                                int hIcon) {
     char name[64];
     std::snprintf(name, sizeof name, "Afx:%x:%x:%x:%x", nClassStyle, unsigned(hCursor),
                   unsigned(hbrBackground), unsigned(hIcon));

@@ -125,7 +125,7 @@ bool ReadClassic(CByteReader& reader, DialogTemplate& dlg) {
 } // namespace
 
 std::optional<DialogTemplate> ResourceFile::Dialog(UINT id) const {
-    const Entry* pEntry = Find(RT_DIALOG, id);
+    const Entry* pEntry = Find(type::kDialog, id);
     if (pEntry == nullptr)
         return std::nullopt;
     CByteReader reader(m_pData + pEntry->offset, pEntry->size);

@@ -262,7 +262,7 @@ std::optional<DecodedDib> DecodeDib(const std::uint8_t* pData, std::size_t nSize
 }
 
 std::optional<Image> ResourceFile::Bitmap(UINT id) const {
-    const Entry* pEntry = Find(RT_BITMAP, id);
+    const Entry* pEntry = Find(type::kBitmap, id);
     if (pEntry == nullptr)
         return std::nullopt;
     std::optional<DecodedDib> dib =

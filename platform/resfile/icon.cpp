@@ -19,7 +19,7 @@ std::vector<IconImage> ResourceFile::Icon(UINT groupId) const {
     // A group: reserved 0, type 1, a count, then per image 14 bytes of which
     // the last two name the RT_ICON resource holding the image.
     std::vector<IconImage> images;
-    const Entry* pGroup = Find(RT_GROUP_ICON, groupId);
+    const Entry* pGroup = Find(type::kGroupIcon, groupId);
     if (pGroup == nullptr)
         return images;
     CByteReader reader(m_pData + pGroup->offset, pGroup->size);
@@ -31,7 +31,7 @@ std::vector<IconImage> ResourceFile::Icon(UINT groupId) const {
         std::uint16_t nIconId = 0;
         if (!reader.Skip(12) || !reader.U16(nIconId))
             break;
-        const Entry* pImage = Find(RT_ICON, nIconId);
+        const Entry* pImage = Find(type::kIcon, nIconId);
         // Images stored as PNG have no decoder here; they are left out.
         if (pImage == nullptr || IsPng(m_pData + pImage->offset, pImage->size))
             continue;

@@ -41,7 +41,7 @@ bool ReadItems(CByteReader& reader, int nDepth, std::vector<MenuItem>& items) {
 std::optional<std::vector<MenuItem>> ResourceFile::Menu(UINT id) const {
     // A header (version 0, offset to the items), then the items in order, a
     // pop-up's items right after the pop-up.
-    const Entry* pEntry = Find(RT_MENU, id);
+    const Entry* pEntry = Find(type::kMenu, id);
     if (pEntry == nullptr)
         return std::nullopt;
     CByteReader reader(m_pData + pEntry->offset, pEntry->size);

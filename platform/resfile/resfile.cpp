@@ -89,7 +89,7 @@ std::optional<std::string> ResourceFile::Raw(UINT type, UINT id) const {
 std::optional<std::string> ResourceFile::String(UINT id) const {
     // Strings come in bundles of 16, each a count of UTF-16 units and the
     // units; bundle n holds the ids 16(n-1) to 16(n-1)+15.
-    const Entry* pEntry = Find(RT_STRING, id / 16 + 1);
+    const Entry* pEntry = Find(type::kString, id / 16 + 1);
     if (pEntry == nullptr)
         return std::nullopt;
     CByteReader reader(m_pData + pEntry->offset, pEntry->size);

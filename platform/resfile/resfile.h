@@ -14,6 +14,17 @@
 
 namespace platform::res {
 
+// Resource type numbers as a compiled file stores them. The window system's
+// own names for them are pointers on Windows, so the reader keeps its own.
+namespace type {
+constexpr UINT kBitmap = 2;
+constexpr UINT kIcon = 3;
+constexpr UINT kMenu = 4;
+constexpr UINT kDialog = 5;
+constexpr UINT kString = 6;
+constexpr UINT kGroupIcon = 14;
+} // namespace type
+
 // Pixels row-major, top row first, each 0xAARRGGBB (alpha 0xFF when opaque).
 struct Image {
     int width = 0;
@@ -38,7 +49,7 @@ struct Accelerator {
 };
 
 struct DialogItem {
-    DWORD style = 0, exStyle = 0;
+    std::uint32_t style = 0, exStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     int id = 0;
     // "BUTTON", "EDIT", "STATIC", "LISTBOX", "SCROLLBAR", "COMBOBOX" for the
@@ -50,7 +61,7 @@ struct DialogItem {
 
 struct DialogTemplate {
     bool extended = false;
-    DWORD style = 0, exStyle = 0;
+    std::uint32_t style = 0, exStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
     std::string caption;
     int pointSize = 0; // 0 without DS_SETFONT

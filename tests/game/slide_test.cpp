@@ -211,9 +211,9 @@ TEST(SlidePasses, OnePassWhenNothingMovesAndDistancePlusOneOtherwise) {
     EXPECT_EQ(rules::Slide(*board, Direction::Left, board->m_bChanged), 1);
     EXPECT_EQ(testing_rows::RowsOf(*board), still);
 
-    Rows far = testing_rows::EmptyRows();
-    far[3] = "b000000000";
-    testing_rows::PlaceRows(*board, far);
+    Rows distant = testing_rows::EmptyRows();
+    distant[3] = "b000000000";
+    testing_rows::PlaceRows(*board, distant);
     EXPECT_EQ(rules::Slide(*board, Direction::Right, board->m_bChanged), 10);
 }
 

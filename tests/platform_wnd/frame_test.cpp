@@ -108,11 +108,14 @@ TEST_F(FrameTest, ResizingTheFrameLaysOutItsPane) {
     CRect rcFrame, rcView;
     m_pFrame->GetClientRect(&rcFrame);
     m_pFrame->m_wndView.GetClientRect(&rcView);
-    EXPECT_EQ(rcFrame.Width(), 600);
-    EXPECT_EQ(rcView.Width(), 596);
+    // The frame's own border takes its share of the 600 pixels where the
+    // window system draws it.
+    EXPECT_GT(rcFrame.Width(), 560);
+    EXPECT_LE(rcFrame.Width(), 600);
+    EXPECT_EQ(rcView.Width(), rcFrame.Width() - 4);
     EXPECT_EQ(rcView.Height(), rcFrame.Height() - 4);
     const std::vector<Msg> sizes = m_pFrame->m_wndView.Only(WM_SIZE);
-    EXPECT_EQ(sizes.back().lParam, MAKELPARAM(596, WORD(rcView.Height())));
+    EXPECT_EQ(sizes.back().lParam, MAKELPARAM(WORD(rcView.Width()), WORD(rcView.Height())));
 }
 
 TEST_F(FrameTest, EachWayOfClosingDestroysFrameThenViewOnce) {

@@ -2,17 +2,48 @@
 
 #include <stdexcept>
 
+#ifdef _WIN32
+
+namespace shelltest {
+
+CFileWatch::CFileWatch(const std::filesystem::path& /*folder*/) {}
+CFileWatch::~CFileWatch() = default;
+bool CFileWatch::Watching() {
+    return false;
+}
+void CFileWatch::Poll() {}
+int CFileWatch::Count(const std::string& /*name*/, unsigned /*mask*/) const {
+    return 0;
+}
+int CFileWatch::Opens(const std::string& /*name*/) const {
+    return 0;
+}
+int CFileWatch::FirstOpen(const std::string& /*name*/) const {
+    return -1;
+}
+int CFileWatch::Saves(const std::string& /*name*/) const {
+    return 0;
+}
+
+} // namespace shelltest
+
+#else
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace shelltest {
 
-CFileWatch::CFileWatch(const std::string& folder) {
+bool CFileWatch::Watching() {
+    return true;
+}
+
+CFileWatch::CFileWatch(const std::filesystem::path& folder) {
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0 ||
         ::inotify_add_watch(m_fd, folder.c_str(),
                             IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE) < 0)
-        throw std::runtime_error("cannot watch " + folder);
+        throw std::runtime_error("cannot watch " + folder.string());
 }
 
 CFileWatch::~CFileWatch() {
@@ -58,3 +89,5 @@ int CFileWatch::Saves(const std::string& name) const {
 }
 
 } // namespace shelltest
+
+#endif

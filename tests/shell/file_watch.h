@@ -1,7 +1,10 @@
 // Watches a folder for files being opened, written and replaced, so that a
-// test can tell which files the program touched and how often.
+// test can tell which files the program touched and how often. Windows tells
+// no one of a file being opened, so there the watch sees nothing and says so
+// (Watching()), and the tests check only what they can.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +12,13 @@ namespace shelltest {
 
 class CFileWatch {
 public:
-    explicit CFileWatch(const std::string& folder);
+    explicit CFileWatch(const std::filesystem::path& folder);
     ~CFileWatch();
     CFileWatch(const CFileWatch&) = delete;
     CFileWatch& operator=(const CFileWatch&) = delete;
+
+    // Whether this system lets the folder be watched.
+    static bool Watching();
 
     // Collects what happened since the last call.
     void Poll();

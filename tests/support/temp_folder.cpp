@@ -1,19 +1,32 @@
 #include "temp_folder.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace testsupport {
 
+// A random name that nobody holds yet: create_directory fails on a name that
+// exists, so two folders are never shared.
 CTempFolder::CTempFolder(std::string_view prefix) {
-    std::string pattern = (fs::temp_directory_path() / prefix).string() + "-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    m_path = pattern;
+    static std::mt19937_64 random{std::random_device{}()};
+    const fs::path base = fs::temp_directory_path() / prefix;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, "-%012llx",
+                      static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+        const fs::path candidate = base.string() + suffix;
+        std::error_code ec;
+        if (fs::create_directory(candidate, ec)) {
+            m_path = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder from " + base.string());
 }
 
 CTempFolder::~CTempFolder() {

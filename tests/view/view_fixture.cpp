@@ -36,9 +36,11 @@ void ViewTest::TearDown() {
     platform::testing::SetMessageBoxHandler(nullptr);
 }
 
+// The host is a plain pop-up, so that its client area, which holds the view,
+// is as large as the host where the window system draws a caption too.
 CGameView& ViewTest::Start() {
     m_pHost = std::make_unique<CWnd>();
-    m_pHost->Create(nullptr, "host", WS_OVERLAPPED, CRect(0, 0, 495, 371), nullptr, 0);
+    m_pHost->Create(nullptr, "host", WS_POPUP, CRect(0, 0, 495, 371), nullptr, 0);
     m_pView = std::make_unique<CGameView>();
     m_pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 495, 371), m_pHost.get(),
                     AFX_IDW_PANE_FIRST);

@@ -17,6 +17,7 @@ int LiveGdiObjectCount();
 class CDC;
 class CWnd;
 
+#ifndef _WIN32 // the window system's own on Windows
 struct BITMAP {
     LONG bmType;
     LONG bmWidth;
@@ -35,6 +36,7 @@ struct LOGFONT {
     BYTE lfCharSet;
     char lfFaceName[32];
 };
+#endif
 
 class CGdiObject {
 public:

@@ -13,7 +13,9 @@
 class CCmdTarget;
 class CDC;
 class CWnd;
-struct CREATESTRUCT;
+#ifndef _WIN32
+struct CREATESTRUCT; // the window system's own on Windows
+#endif
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage; // WM_... or WM_COMMAND; 0 ends the table

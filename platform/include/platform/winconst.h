@@ -1,8 +1,17 @@
 // Numeric constants of the window system, with the values the window system
-// documents. Plain #defines so that the resource script can use them too.
+// documents. Plain #defines so that the resource script can use them too. On
+// Windows they are the window system's own, from its headers.
 #pragma once
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 
 // Window styles
 #define WS_OVERLAPPED 0x00000000L

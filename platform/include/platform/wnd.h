@@ -8,7 +8,18 @@
 namespace platform {
 struct WndHandle; // a window of the backend
 }
+
+// On Windows the window handle, the creation parameters and the cursor names
+// (IDC_ARROW is a resource name there) are the window system's own.
+#ifdef _WIN32
+namespace platform {
+using CursorName = LPCSTR;
+}
+#else
 using HWND = platform::WndHandle*;
+namespace platform {
+using CursorName = int;
+}
 
 struct CREATESTRUCT {
     void* lpCreateParams;
@@ -23,6 +34,7 @@ struct CREATESTRUCT {
     const char* lpszClass;
     DWORD dwExStyle;
 };
+#endif
 
 struct CCreateContext;
 
@@ -175,5 +187,5 @@ private:
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers (once) a window class with these attributes and returns its name.
-const char* AfxRegisterWndClass(UINT nClassStyle, int hCursor = 0, int hbrBackground = 0,
-                                int hIcon = 0);
+const char* AfxRegisterWndClass(UINT nClassStyle, platform::CursorName hCursor = 0,
+                                int hbrBackground = 0, int hIcon = 0);

@@ -1,4 +1,5 @@
-// Message maps: finding a message's handler along the chain of base maps.
+// Message maps: finding a message's handler along the chain of base maps;
+// run-time class information. The same on every backend.
 #include "platform/wnd.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {

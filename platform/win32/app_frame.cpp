@@ -1,0 +1,135 @@
+// CFrameWnd: a top-level window with a title, an icon and a menu, whose
+// AFX_IDW_PANE_FIRST child always fills the client area.
+#include "platform/win32/win32_internal.h"
+
+#include <set>
+
+namespace pw = platform::win32;
+
+namespace {
+std::string TitleFromString(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+// A copy of the frame's window class with the icon of the frame's resource
+// id, registered once per class and icon, as the framework does for frames.
+const char* ClassWithIcon(const char* lpszClass, UINT nIDResource) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    if (!::GetClassInfoExA(pw::Instance(), lpszClass, &wc))
+        return lpszClass;
+    static std::set<std::string> registered;
+    auto [it, bNew] = registered.insert(std::string(lpszClass) + ":" + std::to_string(nIDResource));
+    if (bNew) {
+        wc.hIcon = pw::ResourceIcon(nIDResource, ::GetSystemMetrics(SM_CXICON));
+        wc.hIconSm = pw::ResourceIcon(nIDResource, ::GetSystemMetrics(SM_CXSMICON));
+        wc.lpszClassName = it->c_str();
+        ::RegisterClassExA(&wc);
+    }
+    return it->c_str();
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+CFrameWnd::CFrameWnd() = default;
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass =
+            AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, COLOR_WINDOW + 1);
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    if (m_hWnd)
+        return FALSE;
+    const std::string title = TitleFromString(pw::ResourceString(nIDResource));
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = pContext;
+    cs.hInstance = pw::Instance();
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.x = CW_USEDEFAULT;
+    cs.y = CW_USEDEFAULT;
+    cs.cx = CW_USEDEFAULT;
+    cs.cy = CW_USEDEFAULT;
+    // The framework's own style bits mean nothing to the window system.
+    cs.style = LONG(dwDefaultStyle & ~DWORD(FWS_ADDTOTITLE));
+    cs.lpszName = title.c_str();
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    cs.lpszClass = ClassWithIcon(cs.lpszClass, nIDResource);
+    HMENU hMenu = pw::ResourceMenu(nIDResource);
+    cs.hMenu = hMenu;
+    // A frame whose window cannot be made has deleted itself by now.
+    if (!pw::CreateFor(this, cs)) {
+        if (hMenu && ::IsMenu(hMenu))
+            ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::RecalcLayout() {
+    CWnd* pPane = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (!pPane || !pPane->m_hWnd)
+        return;
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    ::MoveWindow(pPane->m_hWnd, 0, 0, rc.right, rc.bottom, TRUE);
+}
+
+LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        // A minimised frame keeps its pane as it was.
+        if (wParam != SIZE_MINIMIZED)
+            RecalcLayout();
+        break;
+    case WM_INITMENUPOPUP:
+        pw::UpdateMenuPopup(this, reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // The session ends with this program: its windows go now, while it
+        // may still save.
+        if (wParam)
+            DestroyWindow();
+        return 0;
+    default:
+        break;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
+
+namespace platform::win32 {
+
+void UpdateMenuPopup(CWnd* pFrame, HMENU hPopup) {
+    const int nItems = ::GetMenuItemCount(hPopup);
+    for (int i = 0; i < nItems; ++i) {
+        const UINT nID = ::GetMenuItemID(hPopup, i);
+        // Pop-ups answer -1, separators 0.
+        if (nID == UINT(-1) || nID == 0)
+            continue;
+        AFX_CMDHANDLERINFO info{nullptr};
+        const BOOL bHandled = pFrame->OnCmdMsg(nID, 0, nullptr, &info);
+        ::EnableMenuItem(hPopup, UINT(i), MF_BYPOSITION | (bHandled ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+} // namespace platform::win32

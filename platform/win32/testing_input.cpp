@@ -1,0 +1,205 @@
+// Test hooks: the message loop, input, close requests, menus and pictures of
+// windows, delivered as the window system delivers them.
+#include "platform/win32/win32_internal.h"
+
+#include "platform/testing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pw = platform::win32;
+
+namespace platform::testing {
+namespace {
+
+constexpr WORD KF_EXTENDED_KEY = 0x0100;
+constexpr WORD KF_PREVIOUS_DOWN = 0x4000;
+constexpr WORD KF_RELEASED = 0x8000;
+
+bool IsExtendedKey(UINT vk) {
+    return vk >= VK_PRIOR && vk <= VK_DOWN;
+}
+
+LPARAM KeyParam(UINT vk, WORD flags) {
+    const WORD scan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
+    return MAKELPARAM(1, WORD(scan | flags | (IsExtendedKey(vk) ? KF_EXTENDED_KEY : 0)));
+}
+
+bool IsDialog(HWND hWnd) {
+    const WndHandle* h = pw::HandleOf(hWnd);
+    return h && h->bDialog;
+}
+
+std::string MenuText(HMENU hMenu, UINT nPos) {
+    char text[256] = "";
+    ::GetMenuStringA(hMenu, nPos, text, int(sizeof text), MF_BYPOSITION);
+    return text;
+}
+
+// Opens each pop-up of the frame's menu in turn (WM_INITMENUPOPUP brings its
+// items up to date, as opening it on screen does) and hands each command
+// item to visit. Stops at the first item visit accepts; returns whether one
+// was accepted.
+template <class Visit> bool VisitMenuItems(CWnd* pFrame, Visit visit) {
+    HMENU hMenu = pFrame && pFrame->m_hWnd ? ::GetMenu(pFrame->m_hWnd) : nullptr;
+    if (!hMenu)
+        return false;
+    const int nPopups = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nPopups; ++i) {
+        HMENU hPopup = ::GetSubMenu(hMenu, i);
+        if (!hPopup)
+            continue;
+        ::SendMessageA(pFrame->m_hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup),
+                       MAKELPARAM(WORD(i), FALSE));
+        const std::string popup = MenuText(hMenu, UINT(i));
+        const int nItems = ::GetMenuItemCount(hPopup);
+        for (int j = 0; j < nItems; ++j) {
+            const UINT nID = ::GetMenuItemID(hPopup, j);
+            if (nID == UINT(-1) || nID == 0)
+                continue;
+            const UINT state = ::GetMenuState(hPopup, UINT(j), MF_BYPOSITION);
+            const bool bEnabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
+            if (visit(MenuEntry{popup, MenuText(hPopup, UINT(j)), nID, bEnabled}))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void InitOffscreen() {}
+
+void ProcessEvents(int nMilliseconds) {
+    const ULONGLONG end = ::GetTickCount64() + ULONGLONG(std::max(nMilliseconds, 0));
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= end)
+            break;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(std::min<ULONGLONG>(end - now, 5)),
+                                    QS_ALLINPUT);
+    }
+}
+
+// A dialog's keys go through its modal loop, which turns Enter and Esc into
+// its commands; any other window gets them at once.
+void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool /*shift*/, bool autoRepeat) {
+    if (!pWnd || !pWnd->m_hWnd)
+        return;
+    const HWND hWnd = pWnd->m_hWnd;
+    const LPARAM down = KeyParam(vk, autoRepeat ? KF_PREVIOUS_DOWN : 0);
+    const LPARAM up = KeyParam(vk, KF_PREVIOUS_DOWN | KF_RELEASED);
+    if (IsDialog(hWnd)) {
+        HWND hFocus = ::GetFocus();
+        const HWND hTarget = hFocus && ::IsChild(hWnd, hFocus) ? hFocus : hWnd;
+        ::PostMessageA(hTarget, WM_KEYDOWN, vk, down);
+        ::PostMessageA(hTarget, WM_KEYUP, vk, up);
+        return;
+    }
+    ::SendMessageA(hWnd, WM_KEYDOWN, vk, down);
+    if (::IsWindow(hWnd))
+        ::SendMessageA(hWnd, WM_KEYUP, vk, up);
+}
+
+void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
+    if (pWnd && pWnd->m_hWnd)
+        ::SendMessageA(pWnd->m_hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, press ? MK_LBUTTON : 0,
+                       MAKELPARAM(WORD(x), WORD(y)));
+}
+
+// The second press of a double click is a double-click message only for a
+// window whose class asks for them.
+void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
+    if (!pWnd || !pWnd->m_hWnd)
+        return;
+    const HWND hWnd = pWnd->m_hWnd;
+    const LPARAM point = MAKELPARAM(WORD(x), WORD(y));
+    ::SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (::IsWindow(hWnd))
+        ::SendMessageA(hWnd, WM_LBUTTONUP, 0, point);
+    if (!doubleClick || !::IsWindow(hWnd))
+        return;
+    const bool bDbl = (::GetClassLongA(hWnd, GCL_STYLE) & CS_DBLCLKS) != 0;
+    ::SendMessageA(hWnd, bDbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (::IsWindow(hWnd))
+        ::SendMessageA(hWnd, WM_LBUTTONUP, 0, point);
+}
+
+// The close box: the system command of the top-level window.
+void SendClose(CWnd* pWnd) {
+    if (pWnd && pWnd->m_hWnd)
+        ::SendMessageA(::GetAncestor(pWnd->m_hWnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The window is painted afresh through its paint messages, then read back
+// from the screen with its edge.
+res::Image GrabWindow(CWnd* pWnd) {
+    res::Image image;
+    if (!pWnd || !pWnd->m_hWnd)
+        return image;
+    const HWND hWnd = pWnd->m_hWnd;
+    ::RedrawWindow(hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT rc;
+    ::GetWindowRect(hWnd, &rc);
+    const int w = rc.right - rc.left;
+    const int h = rc.bottom - rc.top;
+    if (w <= 0 || h <= 0)
+        return image;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h; // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HDC hWindowDC = ::GetWindowDC(hWnd);
+    HBITMAP hBitmap = ::CreateDIBSection(hWindowDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
+    if (hBitmap && hMemDC) {
+        HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
+        ::BitBlt(hMemDC, 0, 0, w, h, hWindowDC, 0, 0, SRCCOPY);
+        ::GdiFlush();
+        image.width = w;
+        image.height = h;
+        image.pixels.resize(std::size_t(w) * std::size_t(h));
+        std::memcpy(image.pixels.data(), pBits, image.pixels.size() * sizeof(std::uint32_t));
+        for (std::uint32_t& px : image.pixels)
+            px |= 0xFF000000u;
+        ::SelectObject(hMemDC, hOld);
+    }
+    if (hMemDC)
+        ::DeleteDC(hMemDC);
+    if (hBitmap)
+        ::DeleteObject(hBitmap);
+    ::ReleaseDC(hWnd, hWindowDC);
+    return image;
+}
+
+std::vector<MenuEntry> MenuEntries(CWnd* pFrame) {
+    std::vector<MenuEntry> entries;
+    VisitMenuItems(pFrame, [&](const MenuEntry& entry) {
+        entries.push_back(entry);
+        return false;
+    });
+    return entries;
+}
+
+bool ChooseMenuItem(CWnd* pFrame, UINT nID) {
+    return VisitMenuItems(pFrame, [pFrame, nID](const MenuEntry& entry) {
+        if (entry.nID != nID || !entry.bEnabled)
+            return false;
+        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+        return true;
+    });
+}
+
+} // namespace platform::testing

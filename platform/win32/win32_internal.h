@@ -1,0 +1,91 @@
+// Pieces of the Win32 backend shared between its files. Internal to the
+// backend.
+#pragma once
+
+#include "platform/app.h"
+#include "platform/resfile/resfile.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the backend keeps for each window of ours beside the window system's
+// own record: the object, its timers and what the tests may ask about.
+struct WndHandle {
+    CWnd* pWnd = nullptr;
+    // A window made by the window system itself (a dialog) is subclassed; its
+    // default processing is the procedure it had before.
+    WNDPROC pfnSuper = nullptr;
+    bool bDialog = false;
+    std::map<UINT_PTR, UINT> timers; // id -> interval in milliseconds
+    int nRepaintRequests = 0;
+    bool bDestroySent = false;
+
+    // Delivers a message to the object: Default() works on it while the
+    // object's WindowProc runs. Returns false in *pbGone when the object was
+    // deleted meanwhile.
+    static LRESULT Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pbGone);
+    static void CallPostNcDestroy(CWnd* pWnd);
+};
+
+namespace win32 {
+
+HINSTANCE Instance();
+
+// The one window procedure of every window of ours.
+LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Creates the window described by cs for pWnd; the object is attached to
+// its window by the first message the window gets. pWnd may be gone when
+// this returns FALSE (a frame deletes itself with its failed window).
+BOOL CreateFor(CWnd* pWnd, const CREATESTRUCT& cs);
+// Attaches pWnd to a window the window system made (a dialog), taking over
+// its messages.
+void Subclass(CWnd* pWnd, HWND hWnd);
+// The record of a window of ours, or null.
+WndHandle* HandleOf(HWND hWnd);
+// An object going away: deliveries still running leave it alone.
+void ForgetObject(CWnd* pWnd);
+// The main window is gone: the application lets go of it and ends its loop.
+void OnWindowGone(CWnd* pWnd);
+// A context for an HDC the window system hands to a message (WM_ERASEBKGND),
+// valid until the message is handled.
+CDC* TemporaryDc(HDC hDC);
+void DropTemporaryDc(HDC hDC);
+
+// Resources: the test's set when one is installed, else the program's own.
+const res::ResourceFile* TestResources();
+std::string ResourceString(UINT nID);
+HICON ResourceIcon(UINT nID, int nSize);
+HMENU ResourceMenu(UINT nID);
+// The bytes of a dialog template, DWORD-aligned as the dialog manager wants
+// them; empty when there is none.
+std::vector<DWORD> DialogTemplateBytes(UINT nID);
+
+int ShowMessageBox(HWND hOwner, const char* lpszText, const char* lpszCaption, UINT nType);
+
+// Runs the test's hook when the message is the one posted for it to a dialog
+// that shows; true when it was that message.
+bool RunDialogHook(CWnd* pWnd, UINT message);
+
+// Enables each item of a pop-up exactly when the frame's command route has a
+// handler for it.
+void UpdateMenuPopup(CWnd* pFrame, HMENU hPopup);
+
+// Closing requests from outside: Ctrl+C and termination signals close the
+// main window as its close box does.
+void InstallCloseRequests(HWND hMainWnd);
+void RemoveCloseRequests();
+void CloseMainWindow();
+
+// What the program's entry point does: InitInstance, then the message loop
+// when it succeeded. Returns the exit code.
+int RunApplication();
+
+// Registers the window classes of the common controls (the system's
+// InitCommonControls, kept apart from the framework's name for it).
+void InitSystemCommonControls();
+
+} // namespace win32
+} // namespace platform

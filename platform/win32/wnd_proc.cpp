@@ -1,0 +1,169 @@
+// The window procedure of every window of ours: it attaches a new window to
+// its object, hands every message to the object's WindowProc, and detaches
+// the object once the window is gone.
+#include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_internal.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+// The messages being delivered right now, innermost first. A handler may
+// delete its own object (a frame deletes itself once its window is gone), and
+// the delivery must not touch the object after that.
+struct Delivery {
+    CWnd* pWnd;
+    bool bObjectGone;
+    Delivery* pOuter;
+};
+Delivery* g_pDeliveries = nullptr;
+
+// The object the window being created belongs to; its first message claims it.
+CWnd* g_pWndInit = nullptr;
+
+std::unordered_map<HWND, std::unique_ptr<WndHandle>>& Handles() {
+    static std::unordered_map<HWND, std::unique_ptr<WndHandle>> handles;
+    return handles;
+}
+
+std::unordered_map<HDC, std::unique_ptr<CDC>>& TemporaryDcs() {
+    static std::unordered_map<HDC, std::unique_ptr<CDC>> dcs;
+    return dcs;
+}
+
+WndHandle* Attach(CWnd* pWnd, HWND hWnd) {
+    auto& slot = Handles()[hWnd];
+    slot = std::make_unique<WndHandle>();
+    slot->pWnd = pWnd;
+    pWnd->m_hWnd = hWnd;
+    return slot.get();
+}
+
+// The window is gone: the object lets go of it and is told so.
+void Detach(HWND hWnd, CWnd* pWnd) {
+    Handles().erase(hWnd);
+    pWnd->m_hWnd = nullptr;
+    win32::OnWindowGone(pWnd);
+    WndHandle::CallPostNcDestroy(pWnd);
+}
+} // namespace
+
+LRESULT WndHandle::Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pbGone) {
+    // Default() works on the message being handled; a message sent from a
+    // handler nests, so the outer message comes back afterwards.
+    const CWnd::CurrentMessage saved = pWnd->m_current;
+    pWnd->m_current = {message, wParam, lParam};
+    Delivery delivery{pWnd, false, g_pDeliveries};
+    g_pDeliveries = &delivery;
+    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    g_pDeliveries = delivery.pOuter;
+    if (!delivery.bObjectGone)
+        pWnd->m_current = saved;
+    if (pbGone)
+        *pbGone = delivery.bObjectGone;
+    return result;
+}
+
+void WndHandle::CallPostNcDestroy(CWnd* pWnd) {
+    pWnd->PostNcDestroy();
+}
+
+namespace win32 {
+
+HINSTANCE Instance() {
+    return ::GetModuleHandleA(nullptr);
+}
+
+WndHandle* HandleOf(HWND hWnd) {
+    if (!hWnd)
+        return nullptr;
+    auto it = Handles().find(hWnd);
+    return it == Handles().end() ? nullptr : it->second.get();
+}
+
+LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WndHandle* h = HandleOf(hWnd);
+    if (!h) {
+        if (!g_pWndInit)
+            return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        h = Attach(g_pWndInit, hWnd);
+        g_pWndInit = nullptr;
+    }
+    CWnd* pWnd = h->pWnd;
+    if (h->bDialog && RunDialogHook(pWnd, message))
+        return 0;
+    // The background is erased before the paint begins, as a separate
+    // message; the paint then finds nothing left to erase.
+    if (message == WM_PAINT) {
+        RECT rc;
+        ::GetUpdateRect(hWnd, &rc, TRUE);
+        if (HandleOf(hWnd) != h)
+            return 0;
+    }
+    // Every window that got WM_CREATE gets WM_DESTROY once, also when its
+    // creation failed (the window system may go straight to WM_NCDESTROY).
+    if (message == WM_DESTROY)
+        h->bDestroySent = true;
+    if (message == WM_NCDESTROY && !h->bDestroySent) {
+        h->bDestroySent = true;
+        bool bGoneEarly = false;
+        WndHandle::Call(pWnd, WM_DESTROY, 0, 0, &bGoneEarly);
+        if (bGoneEarly || HandleOf(hWnd) != h)
+            return 0;
+    }
+    bool bGone = false;
+    const LRESULT result = WndHandle::Call(pWnd, message, wParam, lParam, &bGone);
+    if (message == WM_ERASEBKGND)
+        DropTemporaryDc(reinterpret_cast<HDC>(wParam));
+    if (message == WM_NCDESTROY && !bGone && HandleOf(hWnd) == h)
+        Detach(hWnd, pWnd);
+    return result;
+}
+
+BOOL CreateFor(CWnd* pWnd, const CREATESTRUCT& cs) {
+    g_pWndInit = pWnd;
+    const HWND hWnd =
+        ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y,
+                          cs.cx, cs.cy, cs.hwndParent, cs.hMenu, Instance(), cs.lpCreateParams);
+    g_pWndInit = nullptr;
+    return hWnd != nullptr;
+}
+
+void Subclass(CWnd* pWnd, HWND hWnd) {
+    WndHandle* h = Attach(pWnd, hWnd);
+    h->pfnSuper = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WndProc)));
+}
+
+void ForgetObject(CWnd* pWnd) {
+    for (Delivery* p = g_pDeliveries; p != nullptr; p = p->pOuter)
+        if (p->pWnd == pWnd)
+            p->bObjectGone = true;
+}
+
+CDC* TemporaryDc(HDC hDC) {
+    auto& slot = TemporaryDcs()[hDC];
+    if (!slot) {
+        slot = std::make_unique<CDC>();
+        slot->Attach(platform::WrapDc(hDC));
+    }
+    return slot.get();
+}
+
+void DropTemporaryDc(HDC hDC) {
+    auto it = TemporaryDcs().find(hDC);
+    if (it == TemporaryDcs().end())
+        return;
+    UnwrapDc(it->second->Detach());
+    TemporaryDcs().erase(it);
+}
+
+} // namespace win32
+
+CDC* DcFromParam(WPARAM wParam) {
+    return wParam ? win32::TemporaryDc(reinterpret_cast<HDC>(wParam)) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,129 @@
+// CWnd: creation, destruction, the default processing, messages sent and
+// posted, and the objects behind window handles.
+#include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_internal.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace pw = platform::win32;
+
+namespace {
+// An object for a window made by someone else (a dialog's control): it
+// stands for the window and never destroys it.
+class CForeignWnd : public CWnd {
+public:
+    explicit CForeignWnd(HWND hWnd) { m_hWnd = hWnd; }
+    ~CForeignWnd() override { m_hWnd = nullptr; }
+};
+
+CWnd* ForeignWnd(HWND hWnd) {
+    static std::unordered_map<HWND, std::unique_ptr<CForeignWnd>> objects;
+    // Handles are reused once their window is gone; stale objects go first.
+    for (auto it = objects.begin(); it != objects.end();)
+        it = ::IsWindow(it->first) ? std::next(it) : objects.erase(it);
+    auto& slot = objects[hWnd];
+    if (!slot)
+        slot = std::make_unique<CForeignWnd>(hWnd);
+    return slot.get();
+}
+} // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    // A window must not outlive its object; only the base's handlers run now.
+    if (m_hWnd)
+        DestroyWindow();
+    pw::ForgetObject(this);
+}
+
+BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = pContext;
+    cs.hInstance = pw::Instance();
+    cs.hMenu = reinterpret_cast<HMENU>(UINT_PTR(nID));
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.style = LONG(dwStyle);
+    cs.lpszName = lpszWindowName;
+    cs.lpszClass = lpszClassName;
+    if (m_hWnd || !PreCreateWindow(cs))
+        return FALSE;
+    if ((cs.style & WS_CHILD) && !::IsWindow(cs.hwndParent))
+        return FALSE;
+    return pw::CreateFor(this, cs);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_hWnd)
+        return FALSE;
+    return ::DestroyWindow(m_hWnd);
+}
+
+void CWnd::PostNcDestroy() {}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd)
+        return 0;
+    const platform::WndHandle* h = pw::HandleOf(m_hWnd);
+    if (h && h->pfnSuper)
+        return ::CallWindowProcA(h->pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd)
+        return 0;
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd)
+        return FALSE;
+    return ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    if (!hWnd || !::IsWindow(hWnd))
+        return nullptr;
+    if (platform::WndHandle* h = pw::HandleOf(hWnd))
+        return h->pWnd;
+    return ForeignWnd(hWnd);
+}
+
+CWnd* CWnd::GetParent() const {
+    return m_hWnd ? FromHandle(::GetParent(m_hWnd)) : nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    return m_hWnd ? FromHandle(::GetDlgItem(m_hWnd, nID)) : nullptr;
+}
+
+CDC* CWnd::GetDC() {
+    if (!m_hWnd)
+        return nullptr;
+    HDC hDC = ::GetDC(m_hWnd);
+    if (!hDC)
+        return nullptr;
+    auto* pDC = new CDC;
+    pDC->Attach(new platform::DcHandle(platform::DcHandle::Type::Window, hDC, m_hWnd));
+    return pDC;
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+    if (!pDC)
+        return 0;
+    delete pDC; // the record releases the context
+    return 1;
+}
