@@ -206,9 +206,14 @@ template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
 }
 
 // PlayMove over the tiles. `changed` tells whether the grid differs from
-// before the move.
-template <class TileGrid> MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed) {
+// before the move. A grid that a whole move left behind (`settled`) has no
+// inner block beside one of its colour, so when its slide moves nothing the
+// match pass could clear nothing either, and is skipped.
+template <class TileGrid>
+MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed, bool settled = false) {
     changed = SlideTiles(grid, dir);
+    if (!changed && settled)
+        return MoveResult::Settled;
     while (ClearTileMatches(grid)) {
         changed = true;
         if (IsClearedOfTiles(grid))

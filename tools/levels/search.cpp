@@ -119,8 +119,8 @@ private:
             Successor& next = moves.next[d];
             m_to = m_from;
             bool changed = false;
-            next.bCleared =
-                rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed) == rules::MoveResult::Cleared;
+            next.bCleared = rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed,
+                                                IsSettled(index)) == rules::MoveResult::Cleared;
             next.bNew = !next.bCleared && changed;
             if (!next.bNew)
                 continue;
@@ -131,6 +131,9 @@ private:
             m_store.PrefetchSlot(next.nHash);
         }
     }
+
+    // Every position but the start is what a whole move left behind.
+    static bool IsSettled(std::uint32_t index) { return index != 0; }
 
     std::uint64_t HintOf(std::uint32_t parent) const {
         const int bits = m_codec.HintBits();
@@ -162,7 +165,8 @@ private:
             for (int d = 0; d < 4; ++d) {
                 to = from;
                 bool changed = false;
-                if (rules::PlayTileMove(to, ALL_DIRECTIONS[d], changed) ==
+                if (rules::PlayTileMove(to, ALL_DIRECTIONS[d], changed,
+                                        IsSettled(static_cast<std::uint32_t>(p))) ==
                         rules::MoveResult::Cleared ||
                     !changed)
                     continue;
