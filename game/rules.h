@@ -122,14 +122,15 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 // or edges, the blocks and stones close up at the end the slide moves toward,
 // in the order they stood. So one sweep over the tiles suffices: the first
 // tile met in a run rests at the run's end, each further one right behind the
-// tile before it. Empty cells are not tracked, so it only fits grids where no
-// empty tile has an identity of its own.
+// tile before it. The runs are told apart by their ends, so the tiles of
+// different lines may come in any mix. Empty cells are not tracked, so it only
+// fits grids where no empty tile has an identity of its own.
 //
 // A TileGrid names its cells by ints and offers:
 //   int  KindAt(int cell) const;
 //   int  ListTiles(Direction dir, int* cells) const;
-//        writes the cell of every block and stone, line by line, each line
-//        from the edge the slide moves toward; returns how many
+//        writes the cell of every block and stone, each after every tile
+//        between it and the edge the slide moves toward; returns how many
 //   int  ListBlocks(int* cells) const;  the same for the blocks, any order
 //   int  RunEndOf(Direction dir, int cell) const;
 //        where a tile alone in its run stops sliding from cell (RunEnd below)
@@ -159,18 +160,20 @@ void RunEnd(const Grid& grid, int c, int r, Direction dir, int& endC, int& endR)
 
 // Slide in one sweep over the tiles. Returns whether any tile moved.
 template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
-    int cells[BOARD_SIZE * BOARD_SIZE];
+    int cells[BOARD_SIZE * BOARD_SIZE], ends[BOARD_SIZE * BOARD_SIZE];
+    // By the end cell of a run: where its next tile comes to rest.
+    int nextRest[BOARD_SIZE * BOARD_SIZE];
     const int count = grid.ListTiles(dir, cells);
-    bool moved = false;
-    int lastEnd = -1, lastRest = -1;
     for (int i = 0; i < count; ++i) {
-        const int cell = cells[i];
-        const int end = grid.RunEndOf(dir, cell);
-        const int rest = end == lastEnd ? grid.Behind(dir, lastRest) : end;
-        lastEnd = end;
-        lastRest = rest;
-        moved = moved || rest != cell;
-        grid.MoveTile(cell, rest);
+        ends[i] = grid.RunEndOf(dir, cells[i]);
+        nextRest[ends[i]] = ends[i];
+    }
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+        const int rest = nextRest[ends[i]];
+        nextRest[ends[i]] = grid.Behind(dir, rest);
+        moved = moved || rest != cells[i];
+        grid.MoveTile(cells[i], rest);
     }
     return moved;
 }

@@ -9,7 +9,6 @@ CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {
     for (int c = 0; c < BOARD_SIZE; ++c) {
         for (int r = 0; r < BOARD_SIZE; ++r) {
             const int cell = CBoardLayout::CellOf(c, r);
-            nColumnBit[cell] = static_cast<std::uint8_t>(c * BOARD_SIZE + r);
             bInner[cell] =
                 c >= INNER_FIRST && c <= INNER_LAST && r >= INNER_FIRST && r <= INNER_LAST;
         }
@@ -39,7 +38,6 @@ CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
 void CTileBoard::PlaceTile(int cell, int kind) {
     m_nKind[cell] = static_cast<KindByte>(kind);
     m_tiles[SetOf(kind)].Set(cell);
-    m_columns.Set(ColumnBit(cell));
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

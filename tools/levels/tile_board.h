@@ -107,12 +107,10 @@ public:
         m_nKind[from] = KindByte{TILE_EMPTY};
         m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
-        m_columns.Move(ColumnBit(from), ColumnBit(to));
     }
     void ClearTile(int cell) {
         m_nKind[cell] = KindByte{TILE_EMPTY};
         m_tiles[BLOCKS].Reset(cell);
-        m_columns.Reset(ColumnBit(cell));
     }
 
 private:
@@ -122,38 +120,22 @@ private:
     struct CCellTables {
         CCellTables();
         int nStep[4]; // by direction
-        std::uint8_t nColumnBit[BOARD_SIZE * BOARD_SIZE];
         bool bInner[BOARD_SIZE * BOARD_SIZE];
     };
     static const CCellTables CELL_TABLES;
 
-    // The bit of a cell in column order, c * BOARD_SIZE + r; the transpose
-    // is its own inverse.
-    static int ColumnBit(int cell) { return CELL_TABLES.nColumnBit[cell]; }
-    static int CellOfColumnBit(int bit) { return CELL_TABLES.nColumnBit[bit]; }
     CCellBits AllTiles() const { return m_tiles[BLOCKS] | m_tiles[STONES]; }
 
     const CBoardLayout* m_pLayout;
     KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
     CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
-    CCellBits m_columns;  // every tile, bit c * 10 + r
 };
 
+// In row order every tile comes after the tiles left of it and above it.
 inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
-    switch (dir) {
-    case rules::Direction::Left:
+    if (dir == rules::Direction::Left || dir == rules::Direction::Up)
         return AllTiles().Ascending(cells);
-    case rules::Direction::Right:
-        return AllTiles().Descending(cells);
-    case rules::Direction::Up:
-    case rules::Direction::Down:
-        break;
-    }
-    const int count =
-        dir == rules::Direction::Up ? m_columns.Ascending(cells) : m_columns.Descending(cells);
-    for (int i = 0; i < count; ++i)
-        cells[i] = CellOfColumnBit(cells[i]);
-    return count;
+    return AllTiles().Descending(cells);
 }
 
 } // namespace levelkit
