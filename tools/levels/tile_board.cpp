@@ -3,6 +3,7 @@
 #include <cstring>
 
 namespace levelkit {
+const CCellBits::CSingles CCellBits::SINGLES;
 const CTileBoard::CCellTables CTileBoard::CELL_TABLES;
 
 CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {
@@ -33,11 +34,6 @@ CBoardLayout::CBoardLayout(const CPosition& start) {
 
 CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
     std::memcpy(m_nKind, layout.WallKinds(), sizeof m_nKind);
-}
-
-void CTileBoard::PlaceTile(int cell, int kind) {
-    m_nKind[cell] = static_cast<KindByte>(kind);
-    m_tiles[SetOf(kind)].Set(cell);
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

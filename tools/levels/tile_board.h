@@ -14,12 +14,13 @@ namespace levelkit {
 // A set of cells as 100 bits, numbered 0..99 in some order.
 class CCellBits {
 public:
-    void Set(int bit) { m_nWord[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
-    void Reset(int bit) { m_nWord[bit >> 6] &= ~(std::uint64_t{1} << (bit & 63)); }
-    // Takes `from` out and puts `to` in; `from` is a member, `to` is not.
+    void Set(int bit) { *this = *this | Single(bit); }
+    void Reset(int bit) { Flip(bit); } // `bit` is a member
+    // Takes `from` out and puts `to` in; `from` is a member, `to` is not, or
+    // both are the same.
     void Move(int from, int to) {
-        Flip(from);
-        Flip(to);
+        m_nWord[0] ^= Single(from).m_nWord[0] ^ Single(to).m_nWord[0];
+        m_nWord[1] ^= Single(from).m_nWord[1] ^ Single(to).m_nWord[1];
     }
     CCellBits operator|(const CCellBits& other) const {
         CCellBits both;
@@ -50,10 +51,29 @@ public:
     }
 
 private:
-    void Flip(int bit) { m_nWord[bit >> 6] ^= std::uint64_t{1} << (bit & 63); }
+    struct CSingles;
+    static const CSingles SINGLES;
+    // The set of `bit` alone, from a table: no shift or branch on the word.
+    static const CCellBits& Single(int bit);
+    void Flip(int bit) {
+        m_nWord[0] ^= Single(bit).m_nWord[0];
+        m_nWord[1] ^= Single(bit).m_nWord[1];
+    }
 
     std::uint64_t m_nWord[2] = {0, 0};
 };
+
+struct CCellBits::CSingles {
+    constexpr CSingles() {
+        for (int bit = 0; bit < BOARD_SIZE * BOARD_SIZE; ++bit)
+            set[bit].m_nWord[bit >> 6] = std::uint64_t{1} << (bit & 63);
+    }
+    CCellBits set[BOARD_SIZE * BOARD_SIZE];
+};
+
+inline const CCellBits& CCellBits::Single(int bit) {
+    return SINGLES.set[bit];
+}
 
 // What every board of one level shares: the walls and, for each direction,
 // where a tile alone in its run stops.
@@ -84,7 +104,10 @@ public:
     explicit CTileBoard(const CBoardLayout& layout);
 
     // Places a block or stone on an empty cell.
-    void PlaceTile(int cell, int kind);
+    void PlaceTile(int cell, int kind) {
+        m_nKind[cell] = static_cast<KindByte>(kind);
+        m_tiles[SetOf(kind)].Set(cell);
+    }
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
     CPosition Position() const;
