@@ -10,24 +10,29 @@ constexpr int CELLS = BOARD_SIZE * BOARD_SIZE;
 constexpr std::uint64_t SATURATED = std::numeric_limits<std::uint64_t>::max();
 
 // Binomial coefficients C(n, k) for n, k <= 100, saturated at SATURATED,
-// stored by k so that a search over n for one k reads along a row.
+// stored by k so that a search over n for one k reads along a row. A spare
+// row of zeros below lets a walk over the table step past its last row.
 class CBinomials {
 public:
+    static constexpr int ROW = CELLS + 1; // from C(n, k) to C(n, k + 1)
+
     CBinomials() {
         for (int n = 0; n <= CELLS; ++n) {
-            m_nValue[0][n] = 1;
+            m_nValue[n] = 1;
             for (int k = 1; k <= CELLS; ++k) {
-                const std::uint64_t a = n > 0 ? m_nValue[k - 1][n - 1] : 0;
-                const std::uint64_t b = n > 0 ? m_nValue[k][n - 1] : 0;
-                m_nValue[k][n] = a > SATURATED - b ? SATURATED : a + b;
+                const std::uint64_t a = n > 0 ? (*this)(n - 1, k - 1) : 0;
+                const std::uint64_t b = n > 0 ? (*this)(n - 1, k) : 0;
+                m_nValue[k * ROW + n] = a > SATURATED - b ? SATURATED : a + b;
             }
         }
     }
     // 0 <= n, k <= 100; zero when k > n.
-    std::uint64_t operator()(int n, int k) const { return m_nValue[k][n]; }
+    std::uint64_t operator()(int n, int k) const { return m_nValue[k * ROW + n]; }
+    // C(0, k) .. C(100, k).
+    const std::uint64_t* Row(int k) const { return m_nValue + k * ROW; }
 
 private:
-    std::uint64_t m_nValue[CELLS + 1][CELLS + 1];
+    std::uint64_t m_nValue[(CELLS + 2) * ROW] = {};
 };
 
 const CBinomials BINOMIALS;
@@ -47,12 +52,12 @@ bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
 // Writes the `k` members of the k-subset of 0..n-1 whose rank is `rank`,
 // ascending, to `out`.
 void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
-    const CBinomials& choose = Binomial();
     int c = n - 1;
     for (int i = k; i >= 1; --i) {
-        while (choose(c, i) > rank)
+        const std::uint64_t* row = Binomial().Row(i);
+        while (row[c] > rank)
             --c;
-        rank -= choose(c, i);
+        rank -= row[c];
         out[i - 1] = static_cast<std::uint8_t>(c);
         --c;
     }
@@ -167,10 +172,18 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 // them the greens are a subset of the tiles, the pinks a subset of the
 // others, the blues a subset of what is left, the stones the rest.
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
-    const CBinomials& choose = Binomial();
-    // Greens rank among all tiles, pinks among the tiles that are not green,
-    // blues among those neither green nor pink. Each tile looks up all three
-    // terms and keeps the one of its kind: no branch on the kind.
+    // Each rank adds C(n, k + 1) for every tile it ranks, n being the tile's
+    // place among the tiles ranked and k how many of them came before. So
+    // each walks the table: a column on for every tile it ranks, a row down
+    // for every tile of its kind. Greens rank among all tiles, pinks among
+    // the tiles that are not green, blues among those neither green nor pink.
+    // Every tile steps all four walks and adds to all four ranks, masked to
+    // those of its kind: no branch on the kind.
+    constexpr std::ptrdiff_t ROW = CBinomials::ROW;
+    const std::uint64_t* cellWalk = Binomial().Row(1);
+    const std::uint64_t* greenWalk = Binomial().Row(1);
+    const std::uint64_t* pinkWalk = Binomial().Row(1);
+    const std::uint64_t* blueWalk = Binomial().Row(1);
     std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
     int g = 0, p = 0, b = 0;
     int cells[CELLS];
@@ -180,10 +193,14 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
         const int kind = board.KindAt(cell);
         const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
                   isBlue = kind == TILE_BLUE;
-        cellRank += choose(m_nIndexOf[cell], i + 1);
-        greenRank += choose(i, g + 1) & (0 - std::uint64_t(isGreen));
-        pinkRank += choose(i - g, p + 1) & (0 - std::uint64_t(isPink));
-        blueRank += choose(i - g - p, b + 1) & (0 - std::uint64_t(isBlue));
+        cellRank += cellWalk[m_nIndexOf[cell]];
+        greenRank += *greenWalk & (0 - std::uint64_t(isGreen));
+        pinkRank += *pinkWalk & (0 - std::uint64_t(isPink));
+        blueRank += *blueWalk & (0 - std::uint64_t(isBlue));
+        cellWalk += ROW;
+        greenWalk += 1 + ROW * isGreen;
+        pinkWalk += 1 - isGreen + ROW * isPink;
+        blueWalk += 1 - isGreen - isPink + ROW * isBlue;
         g += isGreen;
         p += isPink;
         b += isBlue;
