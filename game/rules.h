@@ -8,6 +8,8 @@
 //   void ClearIfMarked(int c, int r);          clear (c, r) if chosen, unmark it
 #pragma once
 
+#include <cstdint>
+
 #include "game/tile_kind.h"
 
 namespace rules {
@@ -127,18 +129,48 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 // fits grids where no empty tile has an identity of its own.
 //
 // A TileGrid names its cells by ints and offers:
-//   int  KindAt(int cell) const;
 //   int  ListTiles(Direction dir, int* cells) const;
 //        writes the cell of every block and stone, each after every tile
 //        between it and the edge the slide moves toward; returns how many
-//   int  ListBlocks(int* cells) const;  the same for the blocks, any order
 //   int  RunEndOf(Direction dir, int cell) const;
 //        where a tile alone in its run stops sliding from cell (RunEnd below)
 //   int  Behind(Direction dir, int cell) const;     the next cell against dir
-//   int  Neighbour(int cell, Direction dir) const;  only asked of inner cells
-//   bool IsInner(int cell) const;
 //   void MoveTile(int from, int to);   to is empty, or from itself (no move)
-//   void ClearTile(int cell);          the block becomes empty
+//   CellSet BlocksOf(int kind) const;  the cells of the blocks of one colour
+//   void ClearTiles(CellSet cells);    each holds a block, which vanishes
+// where the cell of column c, row r is r * BOARD_SIZE + c.
+
+// A set of cells, cell r * BOARD_SIZE + c being bit r * BOARD_SIZE + c of
+// the 128 bits high:low.
+struct CellSet {
+    std::uint64_t low = 0, high = 0;
+
+    constexpr CellSet operator|(CellSet other) const {
+        return {low | other.low, high | other.high};
+    }
+    constexpr CellSet operator&(CellSet other) const {
+        return {low & other.low, high & other.high};
+    }
+    constexpr bool IsEmpty() const { return (low | high) == 0; }
+    // Every cell moved n cells toward higher (Plus) or lower (Minus) numbers,
+    // 0 < n < 64; cells moved past either end are lost.
+    constexpr CellSet Plus(int n) const { return {low << n, (high << n) | (low >> (64 - n))}; }
+    constexpr CellSet Minus(int n) const { return {(low >> n) | (high << (64 - n)), high >> n}; }
+    constexpr void Add(int cell) {
+        if (cell < 64)
+            low |= std::uint64_t{1} << cell;
+        else
+            high |= std::uint64_t{1} << (cell - 64);
+    }
+};
+
+constexpr CellSet InnerCells() {
+    CellSet inner;
+    for (int r = INNER_FIRST; r <= INNER_LAST; ++r)
+        for (int c = INNER_FIRST; c <= INNER_LAST; ++c)
+            inner.Add(r * BOARD_SIZE + c);
+    return inner;
+}
 
 // The last cell before a wall or the edge, going from (c, r) in `dir`: where
 // a tile alone in its run stops. Only walls are looked at.
@@ -179,33 +211,30 @@ template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
 }
 
 // ClearMatches over the tiles: every inner block with a same-coloured
-// neighbour, judged before any is cleared, becomes empty.
+// neighbour, judged before any is cleared, becomes empty. A colour's blocks
+// moved one cell left, right, up and down together cover every cell beside
+// one of them; an inner cell moved off its row's end lands in the border
+// ring, which is never marked.
 template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
-    int blocks[BOARD_SIZE * BOARD_SIZE], marked[BOARD_SIZE * BOARD_SIZE];
-    const int count = grid.ListBlocks(blocks);
-    int nMarked = 0;
-    for (int i = 0; i < count; ++i) {
-        const int cell = blocks[i];
-        const int k = grid.KindAt(cell);
-        if (grid.IsInner(cell) && (grid.KindAt(grid.Neighbour(cell, Direction::Right)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Left)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Down)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Up)) == k))
-            marked[nMarked++] = cell;
+    constexpr CellSet INNER = InnerCells();
+    CellSet marked;
+    for (int kind : {TILE_GREEN, TILE_PINK, TILE_BLUE}) {
+        const CellSet blocks = grid.BlocksOf(kind);
+        const CellSet beside =
+            blocks.Plus(1) | blocks.Minus(1) | blocks.Plus(BOARD_SIZE) | blocks.Minus(BOARD_SIZE);
+        marked = marked | (blocks & beside & INNER);
     }
-    for (int i = 0; i < nMarked; ++i)
-        grid.ClearTile(marked[i]);
-    return nMarked > 0;
+    if (marked.IsEmpty())
+        return false;
+    grid.ClearTiles(marked);
+    return true;
 }
 
 // IsCleared over the tiles.
 template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
-    int blocks[BOARD_SIZE * BOARD_SIZE];
-    const int count = grid.ListBlocks(blocks);
-    for (int i = 0; i < count; ++i)
-        if (grid.IsInner(blocks[i]))
-            return false;
-    return true;
+    const CellSet blocks =
+        grid.BlocksOf(TILE_GREEN) | grid.BlocksOf(TILE_PINK) | grid.BlocksOf(TILE_BLUE);
+    return (blocks & InnerCells()).IsEmpty();
 }
 
 // PlayMove over the tiles. `changed` tells whether the grid differs from

@@ -6,15 +6,7 @@ namespace levelkit {
 const CCellBits::CSingles CCellBits::SINGLES;
 const CTileBoard::CCellTables CTileBoard::CELL_TABLES;
 
-CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-        for (int r = 0; r < BOARD_SIZE; ++r) {
-            const int cell = CBoardLayout::CellOf(c, r);
-            bInner[cell] =
-                c >= INNER_FIRST && c <= INNER_LAST && r >= INNER_FIRST && r <= INNER_LAST;
-        }
-    }
-}
+CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {}
 
 CBoardLayout::CBoardLayout(const CPosition& start) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
@@ -30,6 +22,15 @@ CBoardLayout::CBoardLayout(const CPosition& start) {
             }
         }
     }
+}
+
+void CTileBoard::ClearTiles(rules::CellSet cells) {
+    int cleared[BOARD_SIZE * BOARD_SIZE];
+    const int count = CCellBits(cells).Ascending(cleared);
+    for (int i = 0; i < count; ++i)
+        m_nKind[cleared[i]] = KindByte{TILE_EMPTY};
+    for (CCellBits& set : m_tiles)
+        set.Remove(cells);
 }
 
 CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {

@@ -22,6 +22,15 @@ public:
         m_nWord[0] ^= Single(from).m_nWord[0] ^ Single(to).m_nWord[0];
         m_nWord[1] ^= Single(from).m_nWord[1] ^ Single(to).m_nWord[1];
     }
+    CCellBits() = default;
+    explicit CCellBits(rules::CellSet cells) : m_nWord{cells.low, cells.high} {}
+    rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
+    // Takes the members of `cells` out.
+    void Remove(rules::CellSet cells) {
+        m_nWord[0] &= ~cells.low;
+        m_nWord[1] &= ~cells.high;
+    }
+
     CCellBits operator|(const CCellBits& other) const {
         CCellBits both;
         both.m_nWord[0] = m_nWord[0] | other.m_nWord[0];
@@ -115,15 +124,12 @@ public:
     // Writes the cell of every tile to `cells`, row by row, each row from
     // the left; returns how many.
     int ListInRowOrder(int* cells) const { return AllTiles().Ascending(cells); }
+    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
 
     // Tile grid interface of the rules.
-    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
     int ListTiles(rules::Direction dir, int* cells) const;
-    int ListBlocks(int* cells) const { return m_tiles[BLOCKS].Ascending(cells); }
     int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
     int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
-    int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
-    bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
     void MoveTile(int from, int to) {
         // In this order a move onto the same cell changes nothing.
         const KindByte kind = m_nKind[from];
@@ -131,27 +137,25 @@ public:
         m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
     }
-    void ClearTile(int cell) {
-        m_nKind[cell] = KindByte{TILE_EMPTY};
-        m_tiles[BLOCKS].Reset(cell);
-    }
+    rules::CellSet BlocksOf(int kind) const { return m_tiles[SetOf(kind)].Cells(); }
+    void ClearTiles(rules::CellSet cells);
 
 private:
-    enum { BLOCKS, STONES };
-    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : BLOCKS; }
+    // The set of a kind: the three colours, then the stones.
+    enum { STONES = 3 };
+    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : kind - TILE_GREEN; }
     static int Step(rules::Direction dir) { return CELL_TABLES.nStep[static_cast<int>(dir)]; }
     struct CCellTables {
         CCellTables();
         int nStep[4]; // by direction
-        bool bInner[BOARD_SIZE * BOARD_SIZE];
     };
     static const CCellTables CELL_TABLES;
 
-    CCellBits AllTiles() const { return m_tiles[BLOCKS] | m_tiles[STONES]; }
+    CCellBits AllTiles() const { return m_tiles[0] | m_tiles[1] | m_tiles[2] | m_tiles[STONES]; }
 
     const CBoardLayout* m_pLayout;
     KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
-    CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
+    CCellBits m_tiles[4]; // by SetOf, bit r * 10 + c
 };
 
 // In row order every tile comes after the tiles left of it and above it.
