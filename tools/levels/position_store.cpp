@@ -8,15 +8,6 @@ namespace {
 // The table is grown by half when more than four fifths of it are in use.
 constexpr std::size_t FIRST_SLOTS = 64;
 
-std::uint64_t Mix(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
-
 } // namespace
 
 CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most)
@@ -29,7 +20,7 @@ CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_
     m_nTagMask = ~m_nIndexMask;
 }
 
-std::uint64_t CPositionStore::HashOf(const std::uint64_t* key) const {
+std::uint64_t CPositionStore::HashOfWords(const std::uint64_t* key) const {
     std::uint64_t h = 0;
     for (std::size_t w = 0; w + 1 < m_nWords; ++w)
         h = Mix(h ^ key[w]);
