@@ -41,6 +41,33 @@ const CBinomials& Binomial() {
     return BINOMIALS;
 }
 
+// For each tile kind, what a tile of it adds to the green, pink and blue
+// ranks' walks over the binomial table (see EncodeCompact): a mask that keeps
+// the term of its own kind, and the step of each walk.
+struct CKindSteps {
+    std::uint64_t nMask[3];
+    std::ptrdiff_t nStep[3];
+};
+
+struct CKindStepTable {
+    constexpr CKindStepTable() {
+        for (int kind = 0; kind < TILE_WALL + 1; ++kind) {
+            const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
+                      isBlue = kind == TILE_BLUE;
+            CKindSteps& steps = byKind[kind];
+            steps.nMask[0] = 0 - std::uint64_t(isGreen);
+            steps.nMask[1] = 0 - std::uint64_t(isPink);
+            steps.nMask[2] = 0 - std::uint64_t(isBlue);
+            steps.nStep[0] = 1 + CBinomials::ROW * isGreen;
+            steps.nStep[1] = 1 - isGreen + CBinomials::ROW * isPink;
+            steps.nStep[2] = 1 - isGreen - isPink + CBinomials::ROW * isBlue;
+        }
+    }
+    CKindSteps byKind[TILE_WALL + 1] = {};
+};
+
+constexpr CKindStepTable KIND_STEPS;
+
 // a * b, or false when it does not fit 64 bits.
 bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
     if (a != 0 && b > SATURATED / a)
@@ -178,33 +205,32 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
     // for every tile of its kind. Greens rank among all tiles, pinks among
     // the tiles that are not green, blues among those neither green nor pink.
     // Every tile steps all four walks and adds to all four ranks, masked to
-    // those of its kind: no branch on the kind.
-    constexpr std::ptrdiff_t ROW = CBinomials::ROW;
-    const std::uint64_t* cellWalk = Binomial().Row(1);
-    const std::uint64_t* greenWalk = Binomial().Row(1);
-    const std::uint64_t* pinkWalk = Binomial().Row(1);
-    const std::uint64_t* blueWalk = Binomial().Row(1);
+    // those of its kind, both read from a table by kind: no branch on it.
+    const std::uint64_t* const first = Binomial().Row(1);
+    const std::uint64_t* cellWalk = first;
+    const std::uint64_t* greenWalk = first;
+    const std::uint64_t* pinkWalk = first;
+    const std::uint64_t* blueWalk = first;
     std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
-    int g = 0, p = 0, b = 0;
     int cells[CELLS];
     const int count = board.ListInRowOrder(cells);
     for (int i = 0; i < count; ++i) {
         const int cell = cells[i];
-        const int kind = board.KindAt(cell);
-        const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
-                  isBlue = kind == TILE_BLUE;
+        const CKindSteps& steps = KIND_STEPS.byKind[board.KindAt(cell)];
         cellRank += cellWalk[m_nIndexOf[cell]];
-        greenRank += *greenWalk & (0 - std::uint64_t(isGreen));
-        pinkRank += *pinkWalk & (0 - std::uint64_t(isPink));
-        blueRank += *blueWalk & (0 - std::uint64_t(isBlue));
-        cellWalk += ROW;
-        greenWalk += 1 + ROW * isGreen;
-        pinkWalk += 1 - isGreen + ROW * isPink;
-        blueWalk += 1 - isGreen - isPink + ROW * isBlue;
-        g += isGreen;
-        p += isPink;
-        b += isBlue;
+        greenRank += *greenWalk & steps.nMask[0];
+        pinkRank += *pinkWalk & steps.nMask[1];
+        blueRank += *blueWalk & steps.nMask[2];
+        cellWalk += CBinomials::ROW;
+        greenWalk += steps.nStep[0];
+        pinkWalk += steps.nStep[1];
+        blueWalk += steps.nStep[2];
     }
+    // Every walk went one column on per tile it ranked, one row down per
+    // tile of its kind.
+    const int g = static_cast<int>((greenWalk - first) - count) / CBinomials::ROW;
+    const int p = static_cast<int>((pinkWalk - first) - (count - g)) / CBinomials::ROW;
+    const int b = static_cast<int>((blueWalk - first) - (count - g - p)) / CBinomials::ROW;
     const CCounts& counts = CountsOf(g, p, b);
     const std::uint64_t kindRank =
         (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;
