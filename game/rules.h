@@ -136,6 +136,8 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 //        where a tile alone in its run stops sliding from cell (RunEnd below)
 //   int  Behind(Direction dir, int cell) const;     the next cell against dir
 //   void MoveTile(int from, int to);   to is empty, or from itself (no move)
+//   CellSet Tiles() const;             the cells of the blocks and stones
+//   CellSet Walls() const;
 //   CellSet BlocksOf(int kind) const;  the cells of the blocks of one colour
 //   void ClearTiles(CellSet cells);    each holds a block, which vanishes
 // where the cell of column c, row r is r * BOARD_SIZE + c.
@@ -151,6 +153,7 @@ struct CellSet {
     constexpr CellSet operator&(CellSet other) const {
         return {low & other.low, high & other.high};
     }
+    constexpr CellSet operator~() const { return {~low, ~high}; }
     constexpr bool IsEmpty() const { return (low | high) == 0; }
     // Every cell moved n cells toward higher (Plus) or lower (Minus) numbers,
     // 0 < n < 64; cells moved past either end are lost.
@@ -163,6 +166,20 @@ struct CellSet {
             high |= std::uint64_t{1} << (cell - 64);
     }
 };
+
+constexpr CellSet ColumnCells(int c) {
+    CellSet column;
+    for (int r = 0; r < BOARD_SIZE; ++r)
+        column.Add(r * BOARD_SIZE + c);
+    return column;
+}
+
+constexpr CellSet AllCells() {
+    CellSet all;
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        all = all | ColumnCells(c);
+    return all;
+}
 
 constexpr CellSet InnerCells() {
     CellSet inner;
@@ -188,6 +205,28 @@ void RunEnd(const Grid& grid, int c, int r, Direction dir, int& endC, int& endR)
         endC = nc;
         endR = nr;
     }
+}
+
+// True when some block or stone has an empty cell next to it in `dir`:
+// exactly when a slide moves anything. The empty cells moved one cell
+// against `dir` land on the tiles that can move; a row's end cell moved off
+// its row lands on the far end of the next row, which never moves that way.
+template <class TileGrid> bool CanSlide(const TileGrid& grid, Direction dir) {
+    constexpr CellSet ALL = AllCells(), NOT_FIRST = ~ColumnCells(0),
+                      NOT_LAST = ~ColumnCells(BOARD_SIZE - 1);
+    const CellSet tiles = grid.Tiles();
+    const CellSet empty = ALL & ~(tiles | grid.Walls());
+    switch (dir) {
+    case Direction::Left:
+        return !(tiles & empty.Plus(1) & NOT_FIRST).IsEmpty();
+    case Direction::Right:
+        return !(tiles & empty.Minus(1) & NOT_LAST).IsEmpty();
+    case Direction::Up:
+        return !(tiles & empty.Plus(BOARD_SIZE)).IsEmpty();
+    case Direction::Down:
+        break;
+    }
+    return !(tiles & empty.Minus(BOARD_SIZE)).IsEmpty();
 }
 
 // Slide in one sweep over the tiles. Returns whether any tile moved.
@@ -243,7 +282,7 @@ template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
 // match pass could clear nothing either, and is skipped.
 template <class TileGrid>
 MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed, bool settled = false) {
-    changed = SlideTiles(grid, dir);
+    changed = CanSlide(grid, dir) && SlideTiles(grid, dir);
     if (!changed && settled)
         return MoveResult::Settled;
     while (ClearTileMatches(grid)) {

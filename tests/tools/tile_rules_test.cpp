@@ -48,6 +48,8 @@ TEST(TileRules, OneSweepSlideGivesThePassByPassBoard) {
             rules::Slide(passes, dir, changed);
             CTileBoard sweep(layout);
             sweep.SetPosition(board);
+            EXPECT_EQ(rules::CanSlide(sweep, dir), passes != board)
+                << "board " << n << " slide " << levelkit::LetterOf(dir);
             const bool moved = rules::SlideTiles(sweep, dir);
             ASSERT_EQ(sweep.Position().Rows(), passes.Rows())
                 << "board " << n << " slide " << levelkit::LetterOf(dir);

@@ -13,6 +13,8 @@ CBoardLayout::CBoardLayout(const CPosition& start) {
         for (int r = 0; r < BOARD_SIZE; ++r) {
             const int cell = CellOf(c, r);
             m_nWallKind[cell] = start.Kind(c, r) == TILE_WALL ? TILE_WALL : TILE_EMPTY;
+            if (m_nWallKind[cell] == TILE_WALL)
+                m_walls.Add(cell);
             for (rules::Direction dir : {rules::Direction::Left, rules::Direction::Right,
                                          rules::Direction::Up, rules::Direction::Down}) {
                 int endC = c, endR = r;

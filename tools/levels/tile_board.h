@@ -94,12 +94,14 @@ public:
     static int CellOf(int c, int r) { return r * BOARD_SIZE + c; }
 
     const std::uint8_t* WallKinds() const { return m_nWallKind; }
+    rules::CellSet Walls() const { return m_walls; }
     int RunEndOf(rules::Direction dir, int cell) const {
         return m_nRunEnd[static_cast<int>(dir)][cell];
     }
 
 private:
     std::uint8_t m_nWallKind[BOARD_SIZE * BOARD_SIZE]; // TILE_WALL or TILE_EMPTY
+    rules::CellSet m_walls;
     std::uint8_t m_nRunEnd[4][BOARD_SIZE * BOARD_SIZE];
 };
 
@@ -137,6 +139,8 @@ public:
         m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
     }
+    rules::CellSet Tiles() const { return AllTiles().Cells(); }
+    rules::CellSet Walls() const { return m_pLayout->Walls(); }
     rules::CellSet BlocksOf(int kind) const { return m_tiles[SetOf(kind)].Cells(); }
     void ClearTiles(rules::CellSet cells);
 
