@@ -85,7 +85,7 @@ void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
 // The old table goes first: the keys alone rebuild the new one.
 void CPositionStore::Grow() {
     const std::size_t slots = m_table.size() + m_table.size() / 2;
-    std::vector<std::uint32_t>().swap(m_table);
+    decltype(m_table)().swap(m_table);
     m_table.assign(slots, 0);
     // Keys are read in order and their slots fetched a few keys ahead.
     constexpr std::uint32_t AHEAD = 16;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/levels/huge_page_allocator.h"
+
 namespace levelkit {
 
 class CPositionStore {
@@ -69,7 +71,7 @@ private:
     std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
     // Open addressing with linear probing; an entry is 0 when free, else the
     // key's number plus one in the low m_nIndexBits and a hash tag above.
-    std::vector<std::uint32_t> m_table;
+    std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> m_table;
     int m_nIndexBits;
     std::uint32_t m_nIndexMask;
     std::uint32_t m_nTagMask;
