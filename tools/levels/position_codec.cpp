@@ -10,26 +10,29 @@ constexpr int CELLS = BOARD_SIZE * BOARD_SIZE;
 constexpr std::uint64_t SATURATED = std::numeric_limits<std::uint64_t>::max();
 
 // Binomial coefficients C(n, k) for n, k <= 100, saturated at SATURATED,
-// stored by k so that a search over n for one k reads along a row. A spare
-// row of zeros below lets a walk over the table step past its last row.
+// stored by k so that a search over n for one k reads along a row. Each row
+// starts with PAD zeros, standing for C(n, k) at n = -PAD..-1, so a search
+// may read a few cells below n = 0; a spare row of zeros below lets a walk
+// over the table step past its last row.
 class CBinomials {
 public:
-    static constexpr int ROW = CELLS + 1; // from C(n, k) to C(n, k + 1)
+    static constexpr int PAD = 8;
+    static constexpr int ROW = PAD + CELLS + 1; // from C(n, k) to C(n, k + 1)
 
     CBinomials() {
         for (int n = 0; n <= CELLS; ++n) {
-            m_nValue[n] = 1;
+            m_nValue[PAD + n] = 1;
             for (int k = 1; k <= CELLS; ++k) {
                 const std::uint64_t a = n > 0 ? (*this)(n - 1, k - 1) : 0;
                 const std::uint64_t b = n > 0 ? (*this)(n - 1, k) : 0;
-                m_nValue[k * ROW + n] = a > SATURATED - b ? SATURATED : a + b;
+                m_nValue[k * ROW + PAD + n] = a > SATURATED - b ? SATURATED : a + b;
             }
         }
     }
     // 0 <= n, k <= 100; zero when k > n.
-    std::uint64_t operator()(int n, int k) const { return m_nValue[k * ROW + n]; }
-    // C(0, k) .. C(100, k).
-    const std::uint64_t* Row(int k) const { return m_nValue + k * ROW; }
+    std::uint64_t operator()(int n, int k) const { return Row(k)[n]; }
+    // C(-PAD, k) .. C(100, k), indexed by n.
+    const std::uint64_t* Row(int k) const { return m_nValue + k * ROW + PAD; }
 
 private:
     std::uint64_t m_nValue[(CELLS + 2) * ROW] = {};
@@ -78,12 +81,20 @@ bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
 
 // Writes the `k` members of the k-subset of 0..n-1 whose rank is `rank`,
 // ascending, to `out`.
+//
+// Each member is the largest c below the one before with C(c, i) <= rank.
+// The search skips eight cells at a time while all of them are too large,
+// then counts the too large ones among the last seven: no branch decides
+// the last steps, which would be guessed wrong about once a member.
 void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
+    static_assert(CBinomials::PAD >= 7, "the search reads up to seven cells below c");
     int c = n - 1;
     for (int i = k; i >= 1; --i) {
         const std::uint64_t* row = Binomial().Row(i);
-        while (row[c] > rank)
-            --c;
+        while (row[c - 7] > rank)
+            c -= 8;
+        c -= (row[c] > rank) + (row[c - 1] > rank) + (row[c - 2] > rank) + (row[c - 3] > rank) +
+             (row[c - 4] > rank) + (row[c - 5] > rank) + (row[c - 6] > rank);
         rank -= row[c];
         out[i - 1] = static_cast<std::uint8_t>(c);
         --c;
