@@ -8,6 +8,8 @@
 //   void ClearIfMarked(int c, int r);          clear (c, r) if chosen, unmark it
 #pragma once
 
+#include <cstdint>
+
 #include "game/tile_kind.h"
 
 namespace rules {
@@ -122,22 +124,70 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 // or edges, the blocks and stones close up at the end the slide moves toward,
 // in the order they stood. So one sweep over the tiles suffices: the first
 // tile met in a run rests at the run's end, each further one right behind the
-// tile before it. Empty cells are not tracked, so it only fits grids where no
-// empty tile has an identity of its own.
+// tile before it. The runs are told apart by their ends, so the tiles of
+// different lines may come in any mix. Empty cells are not tracked, so it only
+// fits grids where no empty tile has an identity of its own.
 //
 // A TileGrid names its cells by ints and offers:
-//   int  KindAt(int cell) const;
 //   int  ListTiles(Direction dir, int* cells) const;
-//        writes the cell of every block and stone, line by line, each line
-//        from the edge the slide moves toward; returns how many
-//   int  ListBlocks(int* cells) const;  the same for the blocks, any order
+//        writes the cell of every block and stone, each after every tile
+//        between it and the edge the slide moves toward; returns how many
 //   int  RunEndOf(Direction dir, int cell) const;
 //        where a tile alone in its run stops sliding from cell (RunEnd below)
 //   int  Behind(Direction dir, int cell) const;     the next cell against dir
-//   int  Neighbour(int cell, Direction dir) const;  only asked of inner cells
-//   bool IsInner(int cell) const;
 //   void MoveTile(int from, int to);   to is empty, or from itself (no move)
-//   void ClearTile(int cell);          the block becomes empty
+//   CellSet Tiles() const;             the cells of the blocks and stones
+//   CellSet Walls() const;
+//   CellSet BlocksOf(int kind) const;  the cells of the blocks of one colour
+//   void ClearTiles(CellSet cells);    each holds a block, which vanishes
+// where the cell of column c, row r is r * BOARD_SIZE + c.
+
+// A set of cells, cell r * BOARD_SIZE + c being bit r * BOARD_SIZE + c of
+// the 128 bits high:low.
+struct CellSet {
+    std::uint64_t low = 0, high = 0;
+
+    constexpr CellSet operator|(CellSet other) const {
+        return {low | other.low, high | other.high};
+    }
+    constexpr CellSet operator&(CellSet other) const {
+        return {low & other.low, high & other.high};
+    }
+    constexpr CellSet operator~() const { return {~low, ~high}; }
+    constexpr bool IsEmpty() const { return (low | high) == 0; }
+    // Every cell moved n cells toward higher (Plus) or lower (Minus) numbers,
+    // 0 < n < 64; cells moved past either end are lost.
+    constexpr CellSet Plus(int n) const { return {low << n, (high << n) | (low >> (64 - n))}; }
+    constexpr CellSet Minus(int n) const { return {(low >> n) | (high << (64 - n)), high >> n}; }
+    constexpr void Add(int cell) {
+        if (cell < 64)
+            low |= std::uint64_t{1} << cell;
+        else
+            high |= std::uint64_t{1} << (cell - 64);
+    }
+};
+
+constexpr CellSet ColumnCells(int c) {
+    CellSet column;
+    for (int r = 0; r < BOARD_SIZE; ++r)
+        column.Add(r * BOARD_SIZE + c);
+    return column;
+}
+
+constexpr CellSet AllCells() {
+    CellSet all;
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        all = all | ColumnCells(c);
+    return all;
+}
+
+constexpr CellSet InnerCells() {
+    CellSet inner;
+    for (int r = INNER_FIRST; r <= INNER_LAST; ++r)
+        for (int c = INNER_FIRST; c <= INNER_LAST; ++c)
+            inner.Add(r * BOARD_SIZE + c);
+    return inner;
+}
 
 // The last cell before a wall or the edge, going from (c, r) in `dir`: where
 // a tile alone in its run stops. Only walls are looked at.
@@ -157,58 +207,84 @@ void RunEnd(const Grid& grid, int c, int r, Direction dir, int& endC, int& endR)
     }
 }
 
+// True when some block or stone has an empty cell next to it in `dir`:
+// exactly when a slide moves anything. The empty cells moved one cell
+// against `dir` land on the tiles that can move; a row's end cell moved off
+// its row lands on the far end of the next row, which never moves that way.
+template <class TileGrid> bool CanSlide(const TileGrid& grid, Direction dir) {
+    constexpr CellSet ALL = AllCells(), NOT_FIRST = ~ColumnCells(0),
+                      NOT_LAST = ~ColumnCells(BOARD_SIZE - 1);
+    const CellSet tiles = grid.Tiles();
+    const CellSet empty = ALL & ~(tiles | grid.Walls());
+    switch (dir) {
+    case Direction::Left:
+        return !(tiles & empty.Plus(1) & NOT_FIRST).IsEmpty();
+    case Direction::Right:
+        return !(tiles & empty.Minus(1) & NOT_LAST).IsEmpty();
+    case Direction::Up:
+        return !(tiles & empty.Plus(BOARD_SIZE)).IsEmpty();
+    case Direction::Down:
+        break;
+    }
+    return !(tiles & empty.Minus(BOARD_SIZE)).IsEmpty();
+}
+
 // Slide in one sweep over the tiles. Returns whether any tile moved.
 template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
-    int cells[BOARD_SIZE * BOARD_SIZE];
+    int cells[BOARD_SIZE * BOARD_SIZE], ends[BOARD_SIZE * BOARD_SIZE];
+    // By the end cell of a run: where its next tile comes to rest.
+    int nextRest[BOARD_SIZE * BOARD_SIZE];
     const int count = grid.ListTiles(dir, cells);
-    bool moved = false;
-    int lastEnd = -1, lastRest = -1;
     for (int i = 0; i < count; ++i) {
-        const int cell = cells[i];
-        const int end = grid.RunEndOf(dir, cell);
-        const int rest = end == lastEnd ? grid.Behind(dir, lastRest) : end;
-        lastEnd = end;
-        lastRest = rest;
-        moved = moved || rest != cell;
-        grid.MoveTile(cell, rest);
+        ends[i] = grid.RunEndOf(dir, cells[i]);
+        nextRest[ends[i]] = ends[i];
+    }
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+        const int rest = nextRest[ends[i]];
+        nextRest[ends[i]] = grid.Behind(dir, rest);
+        moved = moved || rest != cells[i];
+        grid.MoveTile(cells[i], rest);
     }
     return moved;
 }
 
 // ClearMatches over the tiles: every inner block with a same-coloured
-// neighbour, judged before any is cleared, becomes empty.
+// neighbour, judged before any is cleared, becomes empty. A colour's blocks
+// moved one cell left, right, up and down together cover every cell beside
+// one of them; an inner cell moved off its row's end lands in the border
+// ring, which is never marked.
 template <class TileGrid> bool ClearTileMatches(TileGrid& grid) {
-    int blocks[BOARD_SIZE * BOARD_SIZE], marked[BOARD_SIZE * BOARD_SIZE];
-    const int count = grid.ListBlocks(blocks);
-    int nMarked = 0;
-    for (int i = 0; i < count; ++i) {
-        const int cell = blocks[i];
-        const int k = grid.KindAt(cell);
-        if (grid.IsInner(cell) && (grid.KindAt(grid.Neighbour(cell, Direction::Right)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Left)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Down)) == k ||
-                                   grid.KindAt(grid.Neighbour(cell, Direction::Up)) == k))
-            marked[nMarked++] = cell;
+    constexpr CellSet INNER = InnerCells();
+    CellSet marked;
+    for (int kind : {TILE_GREEN, TILE_PINK, TILE_BLUE}) {
+        const CellSet blocks = grid.BlocksOf(kind);
+        const CellSet beside =
+            blocks.Plus(1) | blocks.Minus(1) | blocks.Plus(BOARD_SIZE) | blocks.Minus(BOARD_SIZE);
+        marked = marked | (blocks & beside & INNER);
     }
-    for (int i = 0; i < nMarked; ++i)
-        grid.ClearTile(marked[i]);
-    return nMarked > 0;
+    if (marked.IsEmpty())
+        return false;
+    grid.ClearTiles(marked);
+    return true;
 }
 
 // IsCleared over the tiles.
 template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
-    int blocks[BOARD_SIZE * BOARD_SIZE];
-    const int count = grid.ListBlocks(blocks);
-    for (int i = 0; i < count; ++i)
-        if (grid.IsInner(blocks[i]))
-            return false;
-    return true;
+    const CellSet blocks =
+        grid.BlocksOf(TILE_GREEN) | grid.BlocksOf(TILE_PINK) | grid.BlocksOf(TILE_BLUE);
+    return (blocks & InnerCells()).IsEmpty();
 }
 
 // PlayMove over the tiles. `changed` tells whether the grid differs from
-// before the move.
-template <class TileGrid> MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed) {
-    changed = SlideTiles(grid, dir);
+// before the move. A grid that a whole move left behind (`settled`) has no
+// inner block beside one of its colour, so when its slide moves nothing the
+// match pass could clear nothing either, and is skipped.
+template <class TileGrid>
+MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed, bool settled = false) {
+    changed = CanSlide(grid, dir) && SlideTiles(grid, dir);
+    if (!changed && settled)
+        return MoveResult::Settled;
     while (ClearTileMatches(grid)) {
         changed = true;
         if (IsClearedOfTiles(grid))

@@ -48,6 +48,8 @@ TEST(TileRules, OneSweepSlideGivesThePassByPassBoard) {
             rules::Slide(passes, dir, changed);
             CTileBoard sweep(layout);
             sweep.SetPosition(board);
+            EXPECT_EQ(rules::CanSlide(sweep, dir), passes != board)
+                << "board " << n << " slide " << levelkit::LetterOf(dir);
             const bool moved = rules::SlideTiles(sweep, dir);
             ASSERT_EQ(sweep.Position().Rows(), passes.Rows())
                 << "board " << n << " slide " << levelkit::LetterOf(dir);
@@ -84,7 +86,8 @@ TEST(TileRules, WholeMovesGiveTheSameBoardsAndClears) {
             const rules::Direction dir = levelkit::ALL_DIRECTIONS[random.Below(4)];
             const CPosition before = cells;
             bool changed = false;
-            const rules::MoveResult tileResult = rules::PlayTileMove(tiles, dir, changed);
+            // After the first move the board is one a whole move left.
+            const rules::MoveResult tileResult = rules::PlayTileMove(tiles, dir, changed, m > 0);
             const rules::MoveResult cellResult = rules::PlayMove(cells, dir);
             ASSERT_EQ(tileResult, cellResult) << "board " << n << " move " << m;
             ASSERT_EQ(tiles.Position().Rows(), cells.Rows()) << "board " << n << " move " << m;

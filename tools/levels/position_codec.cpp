@@ -10,24 +10,32 @@ constexpr int CELLS = BOARD_SIZE * BOARD_SIZE;
 constexpr std::uint64_t SATURATED = std::numeric_limits<std::uint64_t>::max();
 
 // Binomial coefficients C(n, k) for n, k <= 100, saturated at SATURATED,
-// stored by k so that a search over n for one k reads along a row.
+// stored by k so that a search over n for one k reads along a row. Each row
+// starts with PAD zeros, standing for C(n, k) at n = -PAD..-1, so a search
+// may read a few cells below n = 0; a spare row of zeros below lets a walk
+// over the table step past its last row.
 class CBinomials {
 public:
+    static constexpr int PAD = 8;
+    static constexpr int ROW = PAD + CELLS + 1; // from C(n, k) to C(n, k + 1)
+
     CBinomials() {
         for (int n = 0; n <= CELLS; ++n) {
-            m_nValue[0][n] = 1;
+            m_nValue[PAD + n] = 1;
             for (int k = 1; k <= CELLS; ++k) {
-                const std::uint64_t a = n > 0 ? m_nValue[k - 1][n - 1] : 0;
-                const std::uint64_t b = n > 0 ? m_nValue[k][n - 1] : 0;
-                m_nValue[k][n] = a > SATURATED - b ? SATURATED : a + b;
+                const std::uint64_t a = n > 0 ? (*this)(n - 1, k - 1) : 0;
+                const std::uint64_t b = n > 0 ? (*this)(n - 1, k) : 0;
+                m_nValue[k * ROW + PAD + n] = a > SATURATED - b ? SATURATED : a + b;
             }
         }
     }
     // 0 <= n, k <= 100; zero when k > n.
-    std::uint64_t operator()(int n, int k) const { return m_nValue[k][n]; }
+    std::uint64_t operator()(int n, int k) const { return Row(k)[n]; }
+    // C(-PAD, k) .. C(100, k), indexed by n.
+    const std::uint64_t* Row(int k) const { return m_nValue + k * ROW + PAD; }
 
 private:
-    std::uint64_t m_nValue[CELLS + 1][CELLS + 1];
+    std::uint64_t m_nValue[(CELLS + 2) * ROW] = {};
 };
 
 const CBinomials BINOMIALS;
@@ -35,6 +43,33 @@ const CBinomials BINOMIALS;
 const CBinomials& Binomial() {
     return BINOMIALS;
 }
+
+// For each tile kind, what a tile of it adds to the green, pink and blue
+// ranks' walks over the binomial table (see EncodeCompact): a mask that keeps
+// the term of its own kind, and the step of each walk.
+struct CKindSteps {
+    std::uint64_t nMask[3];
+    std::ptrdiff_t nStep[3];
+};
+
+struct CKindStepTable {
+    constexpr CKindStepTable() {
+        for (int kind = 0; kind < TILE_WALL + 1; ++kind) {
+            const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
+                      isBlue = kind == TILE_BLUE;
+            CKindSteps& steps = byKind[kind];
+            steps.nMask[0] = 0 - std::uint64_t(isGreen);
+            steps.nMask[1] = 0 - std::uint64_t(isPink);
+            steps.nMask[2] = 0 - std::uint64_t(isBlue);
+            steps.nStep[0] = 1 + CBinomials::ROW * isGreen;
+            steps.nStep[1] = 1 - isGreen + CBinomials::ROW * isPink;
+            steps.nStep[2] = 1 - isGreen - isPink + CBinomials::ROW * isBlue;
+        }
+    }
+    CKindSteps byKind[TILE_WALL + 1] = {};
+};
+
+constexpr CKindStepTable KIND_STEPS;
 
 // a * b, or false when it does not fit 64 bits.
 bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
@@ -46,13 +81,21 @@ bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
 
 // Writes the `k` members of the k-subset of 0..n-1 whose rank is `rank`,
 // ascending, to `out`.
+//
+// Each member is the largest c below the one before with C(c, i) <= rank.
+// The search skips eight cells at a time while all of them are too large,
+// then counts the too large ones among the last seven: no branch decides
+// the last steps, which would be guessed wrong about once a member.
 void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
-    const CBinomials& choose = Binomial();
+    static_assert(CBinomials::PAD >= 7, "the search reads up to seven cells below c");
     int c = n - 1;
     for (int i = k; i >= 1; --i) {
-        while (choose(c, i) > rank)
-            --c;
-        rank -= choose(c, i);
+        const std::uint64_t* row = Binomial().Row(i);
+        while (row[c - 7] > rank)
+            c -= 8;
+        c -= (row[c] > rank) + (row[c - 1] > rank) + (row[c - 2] > rank) + (row[c - 3] > rank) +
+             (row[c - 4] > rank) + (row[c - 5] > rank) + (row[c - 6] > rank);
+        rank -= row[c];
         out[i - 1] = static_cast<std::uint8_t>(c);
         --c;
     }
@@ -167,27 +210,38 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 // them the greens are a subset of the tiles, the pinks a subset of the
 // others, the blues a subset of what is left, the stones the rest.
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
-    const CBinomials& choose = Binomial();
-    // Greens rank among all tiles, pinks among the tiles that are not green,
-    // blues among those neither green nor pink. Each tile looks up all three
-    // terms and keeps the one of its kind: no branch on the kind.
+    // Each rank adds C(n, k + 1) for every tile it ranks, n being the tile's
+    // place among the tiles ranked and k how many of them came before. So
+    // each walks the table: a column on for every tile it ranks, a row down
+    // for every tile of its kind. Greens rank among all tiles, pinks among
+    // the tiles that are not green, blues among those neither green nor pink.
+    // Every tile steps all four walks and adds to all four ranks, masked to
+    // those of its kind, both read from a table by kind: no branch on it.
+    const std::uint64_t* const first = Binomial().Row(1);
+    const std::uint64_t* cellWalk = first;
+    const std::uint64_t* greenWalk = first;
+    const std::uint64_t* pinkWalk = first;
+    const std::uint64_t* blueWalk = first;
     std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
-    int g = 0, p = 0, b = 0;
     int cells[CELLS];
     const int count = board.ListInRowOrder(cells);
     for (int i = 0; i < count; ++i) {
         const int cell = cells[i];
-        const int kind = board.KindAt(cell);
-        const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
-                  isBlue = kind == TILE_BLUE;
-        cellRank += choose(m_nIndexOf[cell], i + 1);
-        greenRank += choose(i, g + 1) & (0 - std::uint64_t(isGreen));
-        pinkRank += choose(i - g, p + 1) & (0 - std::uint64_t(isPink));
-        blueRank += choose(i - g - p, b + 1) & (0 - std::uint64_t(isBlue));
-        g += isGreen;
-        p += isPink;
-        b += isBlue;
+        const CKindSteps& steps = KIND_STEPS.byKind[board.KindAt(cell)];
+        cellRank += cellWalk[m_nIndexOf[cell]];
+        greenRank += *greenWalk & steps.nMask[0];
+        pinkRank += *pinkWalk & steps.nMask[1];
+        blueRank += *blueWalk & steps.nMask[2];
+        cellWalk += CBinomials::ROW;
+        greenWalk += steps.nStep[0];
+        pinkWalk += steps.nStep[1];
+        blueWalk += steps.nStep[2];
     }
+    // Every walk went one column on per tile it ranked, one row down per
+    // tile of its kind.
+    const int g = static_cast<int>((greenWalk - first) - count) / CBinomials::ROW;
+    const int p = static_cast<int>((pinkWalk - first) - (count - g)) / CBinomials::ROW;
+    const int b = static_cast<int>((blueWalk - first) - (count - g - p)) / CBinomials::ROW;
     const CCounts& counts = CountsOf(g, p, b);
     const std::uint64_t kindRank =
         (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;

@@ -8,15 +8,6 @@ namespace {
 // The table is grown by half when more than four fifths of it are in use.
 constexpr std::size_t FIRST_SLOTS = 64;
 
-std::uint64_t Mix(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
-
 } // namespace
 
 CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most)
@@ -29,7 +20,7 @@ CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_
     m_nTagMask = ~m_nIndexMask;
 }
 
-std::uint64_t CPositionStore::HashOf(const std::uint64_t* key) const {
+std::uint64_t CPositionStore::HashOfWords(const std::uint64_t* key) const {
     std::uint64_t h = 0;
     for (std::size_t w = 0; w + 1 < m_nWords; ++w)
         h = Mix(h ^ key[w]);
@@ -94,7 +85,7 @@ void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
 // The old table goes first: the keys alone rebuild the new one.
 void CPositionStore::Grow() {
     const std::size_t slots = m_table.size() + m_table.size() / 2;
-    std::vector<std::uint32_t>().swap(m_table);
+    decltype(m_table)().swap(m_table);
     m_table.assign(slots, 0);
     // Keys are read in order and their slots fetched a few keys ahead.
     constexpr std::uint32_t AHEAD = 16;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/levels/huge_page_allocator.h"
+
 namespace levelkit {
 
 class CPositionStore {
@@ -22,7 +24,9 @@ public:
     // `most` bounds the keys ever added (at most 2^32 - 2).
     CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most);
 
-    std::uint64_t HashOf(const std::uint64_t* key) const;
+    std::uint64_t HashOf(const std::uint64_t* key) const {
+        return m_nWords == 1 ? Mix(key[0] & m_nLastMask) : HashOfWords(key);
+    }
     // Adds the key, of hash `hash`, unless an equal one is already held.
     // Returns the key's number and whether it was added now.
     std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash);
@@ -42,6 +46,15 @@ private:
     static constexpr int BLOCK_SHIFT = 8;
     static constexpr std::uint32_t BLOCK_KEYS = 1u << BLOCK_SHIFT;
 
+    static std::uint64_t Mix(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return h;
+    }
+    std::uint64_t HashOfWords(const std::uint64_t* key) const;
     bool Equal(std::uint32_t index, const std::uint64_t* key) const;
     std::size_t SlotOf(std::uint64_t hash) const {
         return static_cast<std::size_t>(((hash >> 32) * m_table.size()) >> 32);
@@ -58,7 +71,7 @@ private:
     std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
     // Open addressing with linear probing; an entry is 0 when free, else the
     // key's number plus one in the low m_nIndexBits and a hash tag above.
-    std::vector<std::uint32_t> m_table;
+    std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> m_table;
     int m_nIndexBits;
     std::uint32_t m_nIndexMask;
     std::uint32_t m_nTagMask;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rules.h"
+#include "tools/levels/huge_page_allocator.h"
 #include "tools/levels/moves.h"
 #include "tools/levels/position_codec.h"
 #include "tools/levels/position_store.h"
@@ -117,10 +118,15 @@ private:
         m_codec.Decode(m_store.Key(index), m_from);
         for (int d = 0; d < 4; ++d) {
             Successor& next = moves.next[d];
+            if (IsSettled(index) && !rules::CanSlide(m_from, ALL_DIRECTIONS[d])) {
+                // Nothing slides, so nothing changes: not even a copy to play on.
+                next.bCleared = next.bNew = false;
+                continue;
+            }
             m_to = m_from;
             bool changed = false;
-            next.bCleared =
-                rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed) == rules::MoveResult::Cleared;
+            next.bCleared = rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed,
+                                                IsSettled(index)) == rules::MoveResult::Cleared;
             next.bNew = !next.bCleared && changed;
             if (!next.bNew)
                 continue;
@@ -131,6 +137,9 @@ private:
             m_store.PrefetchSlot(next.nHash);
         }
     }
+
+    // Every position but the start is what a whole move left behind.
+    static bool IsSettled(std::uint32_t index) { return index != 0; }
 
     std::uint64_t HintOf(std::uint32_t parent) const {
         const int bits = m_codec.HintBits();
@@ -162,7 +171,8 @@ private:
             for (int d = 0; d < 4; ++d) {
                 to = from;
                 bool changed = false;
-                if (rules::PlayTileMove(to, ALL_DIRECTIONS[d], changed) ==
+                if (rules::PlayTileMove(to, ALL_DIRECTIONS[d], changed,
+                                        IsSettled(static_cast<std::uint32_t>(p))) ==
                         rules::MoveResult::Cleared ||
                     !changed)
                     continue;
@@ -188,18 +198,22 @@ private:
     std::uint32_t m_nDepthEnd = 0;            // one past the depth being expanded
 };
 
+// Arrays with an entry or four per position: large, and faulted in page by
+// page as they are first written, so they ask for huge pages.
+using CNumbers = std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>>;
+
 // Marks every position from which some sequence of moves clears the level,
 // walking the successor links backwards from the clearing moves.
-std::size_t CountDeadEnds(const std::vector<std::uint32_t>& succ, std::size_t size) {
-    std::vector<std::uint32_t> first(size + 1, 0);
+std::size_t CountDeadEnds(const CNumbers& succ, std::size_t size) {
+    CNumbers first(size + 1, 0);
     for (std::uint32_t s : succ)
         if (s != SUCC_CLEARED)
             ++first[s + 1];
     for (std::size_t i = 0; i < size; ++i)
         first[i + 1] += first[i];
-    std::vector<std::uint32_t> preds(first[size]);
-    std::vector<std::uint32_t> fill(first.begin(), first.end() - 1);
-    std::vector<std::uint32_t> queue;
+    CNumbers preds(first[size]);
+    CNumbers fill(first.begin(), first.end() - 1);
+    CNumbers queue;
     std::vector<bool> winnable(size, false);
     for (std::size_t i = 0; i < succ.size(); ++i) {
         const auto from = static_cast<std::uint32_t>(i / 4);
@@ -273,7 +287,7 @@ LevelAnalysis Analyse(const CPosition& start, std::size_t budget) {
 LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     LevelAnalysis result;
     CBreadthFirst search(start, limits.budget);
-    std::vector<std::uint32_t> succ;
+    CNumbers succ;
     bool found = false;
     for (std::uint32_t i = 0; i < search.Size(); ++i) {
         if (CancelRequested(limits, i)) {

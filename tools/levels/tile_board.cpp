@@ -3,24 +3,18 @@
 #include <cstring>
 
 namespace levelkit {
+const CCellBits::CSingles CCellBits::SINGLES;
 const CTileBoard::CCellTables CTileBoard::CELL_TABLES;
 
-CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-        for (int r = 0; r < BOARD_SIZE; ++r) {
-            const int cell = CBoardLayout::CellOf(c, r);
-            nColumnBit[cell] = static_cast<std::uint8_t>(c * BOARD_SIZE + r);
-            bInner[cell] =
-                c >= INNER_FIRST && c <= INNER_LAST && r >= INNER_FIRST && r <= INNER_LAST;
-        }
-    }
-}
+CTileBoard::CCellTables::CCellTables() : nStep{-1, 1, -BOARD_SIZE, BOARD_SIZE} {}
 
 CBoardLayout::CBoardLayout(const CPosition& start) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
         for (int r = 0; r < BOARD_SIZE; ++r) {
             const int cell = CellOf(c, r);
             m_nWallKind[cell] = start.Kind(c, r) == TILE_WALL ? TILE_WALL : TILE_EMPTY;
+            if (m_nWallKind[cell] == TILE_WALL)
+                m_walls.Add(cell);
             for (rules::Direction dir : {rules::Direction::Left, rules::Direction::Right,
                                          rules::Direction::Up, rules::Direction::Down}) {
                 int endC = c, endR = r;
@@ -32,14 +26,17 @@ CBoardLayout::CBoardLayout(const CPosition& start) {
     }
 }
 
-CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
-    std::memcpy(m_nKind, layout.WallKinds(), sizeof m_nKind);
+void CTileBoard::ClearTiles(rules::CellSet cells) {
+    int cleared[BOARD_SIZE * BOARD_SIZE];
+    const int count = CCellBits(cells).Ascending(cleared);
+    for (int i = 0; i < count; ++i)
+        m_nKind[cleared[i]] = KindByte{TILE_EMPTY};
+    for (CCellBits& set : m_tiles)
+        set.Remove(cells);
 }
 
-void CTileBoard::PlaceTile(int cell, int kind) {
-    m_nKind[cell] = static_cast<KindByte>(kind);
-    m_tiles[SetOf(kind)].Set(cell);
-    m_columns.Set(ColumnBit(cell));
+CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
+    std::memcpy(m_nKind, layout.WallKinds(), sizeof m_nKind);
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

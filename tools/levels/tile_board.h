@@ -14,13 +14,23 @@ namespace levelkit {
 // A set of cells as 100 bits, numbered 0..99 in some order.
 class CCellBits {
 public:
-    void Set(int bit) { m_nWord[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
-    void Reset(int bit) { m_nWord[bit >> 6] &= ~(std::uint64_t{1} << (bit & 63)); }
-    // Takes `from` out and puts `to` in; `from` is a member, `to` is not.
+    void Set(int bit) { *this = *this | Single(bit); }
+    void Reset(int bit) { Flip(bit); } // `bit` is a member
+    // Takes `from` out and puts `to` in; `from` is a member, `to` is not, or
+    // both are the same.
     void Move(int from, int to) {
-        Flip(from);
-        Flip(to);
+        m_nWord[0] ^= Single(from).m_nWord[0] ^ Single(to).m_nWord[0];
+        m_nWord[1] ^= Single(from).m_nWord[1] ^ Single(to).m_nWord[1];
     }
+    CCellBits() = default;
+    explicit CCellBits(rules::CellSet cells) : m_nWord{cells.low, cells.high} {}
+    rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
+    // Takes the members of `cells` out.
+    void Remove(rules::CellSet cells) {
+        m_nWord[0] &= ~cells.low;
+        m_nWord[1] &= ~cells.high;
+    }
+
     CCellBits operator|(const CCellBits& other) const {
         CCellBits both;
         both.m_nWord[0] = m_nWord[0] | other.m_nWord[0];
@@ -50,10 +60,29 @@ public:
     }
 
 private:
-    void Flip(int bit) { m_nWord[bit >> 6] ^= std::uint64_t{1} << (bit & 63); }
+    struct CSingles;
+    static const CSingles SINGLES;
+    // The set of `bit` alone, from a table: no shift or branch on the word.
+    static const CCellBits& Single(int bit);
+    void Flip(int bit) {
+        m_nWord[0] ^= Single(bit).m_nWord[0];
+        m_nWord[1] ^= Single(bit).m_nWord[1];
+    }
 
     std::uint64_t m_nWord[2] = {0, 0};
 };
+
+struct CCellBits::CSingles {
+    constexpr CSingles() {
+        for (int bit = 0; bit < BOARD_SIZE * BOARD_SIZE; ++bit)
+            set[bit].m_nWord[bit >> 6] = std::uint64_t{1} << (bit & 63);
+    }
+    CCellBits set[BOARD_SIZE * BOARD_SIZE];
+};
+
+inline const CCellBits& CCellBits::Single(int bit) {
+    return SINGLES.set[bit];
+}
 
 // What every board of one level shares: the walls and, for each direction,
 // where a tile alone in its run stops.
@@ -65,12 +94,14 @@ public:
     static int CellOf(int c, int r) { return r * BOARD_SIZE + c; }
 
     const std::uint8_t* WallKinds() const { return m_nWallKind; }
+    rules::CellSet Walls() const { return m_walls; }
     int RunEndOf(rules::Direction dir, int cell) const {
         return m_nRunEnd[static_cast<int>(dir)][cell];
     }
 
 private:
     std::uint8_t m_nWallKind[BOARD_SIZE * BOARD_SIZE]; // TILE_WALL or TILE_EMPTY
+    rules::CellSet m_walls;
     std::uint8_t m_nRunEnd[4][BOARD_SIZE * BOARD_SIZE];
 };
 
@@ -84,7 +115,10 @@ public:
     explicit CTileBoard(const CBoardLayout& layout);
 
     // Places a block or stone on an empty cell.
-    void PlaceTile(int cell, int kind);
+    void PlaceTile(int cell, int kind) {
+        m_nKind[cell] = static_cast<KindByte>(kind);
+        m_tiles[SetOf(kind)].Set(cell);
+    }
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
     CPosition Position() const;
@@ -92,68 +126,47 @@ public:
     // Writes the cell of every tile to `cells`, row by row, each row from
     // the left; returns how many.
     int ListInRowOrder(int* cells) const { return AllTiles().Ascending(cells); }
+    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
 
     // Tile grid interface of the rules.
-    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
     int ListTiles(rules::Direction dir, int* cells) const;
-    int ListBlocks(int* cells) const { return m_tiles[BLOCKS].Ascending(cells); }
     int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
     int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
-    int Neighbour(int cell, rules::Direction dir) const { return cell + Step(dir); }
-    bool IsInner(int cell) const { return CELL_TABLES.bInner[cell]; }
     void MoveTile(int from, int to) {
         // In this order a move onto the same cell changes nothing.
         const KindByte kind = m_nKind[from];
         m_nKind[from] = KindByte{TILE_EMPTY};
         m_nKind[to] = kind;
         m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
-        m_columns.Move(ColumnBit(from), ColumnBit(to));
     }
-    void ClearTile(int cell) {
-        m_nKind[cell] = KindByte{TILE_EMPTY};
-        m_tiles[BLOCKS].Reset(cell);
-        m_columns.Reset(ColumnBit(cell));
-    }
+    rules::CellSet Tiles() const { return AllTiles().Cells(); }
+    rules::CellSet Walls() const { return m_pLayout->Walls(); }
+    rules::CellSet BlocksOf(int kind) const { return m_tiles[SetOf(kind)].Cells(); }
+    void ClearTiles(rules::CellSet cells);
 
 private:
-    enum { BLOCKS, STONES };
-    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : BLOCKS; }
+    // The set of a kind: the three colours, then the stones.
+    enum { STONES = 3 };
+    static int SetOf(int kind) { return kind == TILE_STONE ? STONES : kind - TILE_GREEN; }
     static int Step(rules::Direction dir) { return CELL_TABLES.nStep[static_cast<int>(dir)]; }
     struct CCellTables {
         CCellTables();
         int nStep[4]; // by direction
-        std::uint8_t nColumnBit[BOARD_SIZE * BOARD_SIZE];
-        bool bInner[BOARD_SIZE * BOARD_SIZE];
     };
     static const CCellTables CELL_TABLES;
 
-    // The bit of a cell in column order, c * BOARD_SIZE + r; the transpose
-    // is its own inverse.
-    static int ColumnBit(int cell) { return CELL_TABLES.nColumnBit[cell]; }
-    static int CellOfColumnBit(int bit) { return CELL_TABLES.nColumnBit[bit]; }
-    CCellBits AllTiles() const { return m_tiles[BLOCKS] | m_tiles[STONES]; }
+    CCellBits AllTiles() const { return m_tiles[0] | m_tiles[1] | m_tiles[2] | m_tiles[STONES]; }
 
     const CBoardLayout* m_pLayout;
     KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
-    CCellBits m_tiles[2]; // the blocks and the stones, bit r * 10 + c
-    CCellBits m_columns;  // every tile, bit c * 10 + r
+    CCellBits m_tiles[4]; // by SetOf, bit r * 10 + c
 };
 
+// In row order every tile comes after the tiles left of it and above it.
 inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
-    switch (dir) {
-    case rules::Direction::Left:
+    if (dir == rules::Direction::Left || dir == rules::Direction::Up)
         return AllTiles().Ascending(cells);
-    case rules::Direction::Right:
-        return AllTiles().Descending(cells);
-    case rules::Direction::Up:
-    case rules::Direction::Down:
-        break;
-    }
-    const int count =
-        dir == rules::Direction::Up ? m_columns.Ascending(cells) : m_columns.Descending(cells);
-    for (int i = 0; i < count; ++i)
-        cells[i] = CellOfColumnBit(cells[i]);
-    return count;
+    return AllTiles().Descending(cells);
 }
 
 } // namespace levelkit
