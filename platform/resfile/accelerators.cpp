@@ -10,7 +10,7 @@ constexpr std::uint16_t kLastEntry = 0x80;
 
 std::optional<std::vector<Accelerator>> ResourceFile::Accelerators(UINT id) const {
     // Entries of eight bytes: flags, key, command, padding.
-    const Entry* pEntry = Find(RT_ACCELERATOR, id);
+    const Entry* pEntry = Find(type::kAccelerator, id);
     if (pEntry == nullptr)
         return std::nullopt;
     CByteReader reader(m_pData + pEntry->offset, pEntry->size);

@@ -22,6 +22,7 @@ constexpr UINT kIcon = 3;
 constexpr UINT kMenu = 4;
 constexpr UINT kDialog = 5;
 constexpr UINT kString = 6;
+constexpr UINT kAccelerator = 9;
 constexpr UINT kGroupIcon = 14;
 } // namespace type
 

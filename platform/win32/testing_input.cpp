@@ -90,9 +90,38 @@ void ProcessEvents(int nMilliseconds) {
 
 // A dialog's keys go through its modal loop, which turns Enter and Esc into
 // its commands; any other window gets them at once.
-void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool /*shift*/, bool autoRepeat) {
+namespace {
+// Holds the thread's Ctrl key down, as GetKeyState sees it, for its lifetime.
+class CCtrlHeld {
+public:
+    explicit CCtrlHeld(bool bHeld) : m_bHeld(bHeld) {
+        if (m_bHeld)
+            SetCtrl(0x80);
+    }
+    ~CCtrlHeld() {
+        if (m_bHeld)
+            SetCtrl(0);
+    }
+    CCtrlHeld(const CCtrlHeld&) = delete;
+    CCtrlHeld& operator=(const CCtrlHeld&) = delete;
+
+private:
+    static void SetCtrl(BYTE nState) {
+        BYTE keys[256];
+        if (::GetKeyboardState(keys)) {
+            keys[VK_CONTROL] = nState;
+            ::SetKeyboardState(keys);
+        }
+    }
+    bool m_bHeld;
+};
+} // namespace
+
+void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool /*shift*/, bool autoRepeat,
+             bool ctrl) {
     if (!pWnd || !pWnd->m_hWnd)
         return;
+    const CCtrlHeld ctrlHeld(ctrl);
     const HWND hWnd = pWnd->m_hWnd;
     const LPARAM down = KeyParam(vk, autoRepeat ? KF_PREVIOUS_DOWN : 0);
     const LPARAM up = KeyParam(vk, KF_PREVIOUS_DOWN | KF_RELEASED);

@@ -11,6 +11,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <commdlg.h> // the OFN_ flags of the file boxes
 #else
 
 // Window styles
@@ -184,7 +185,6 @@
 #define RT_STRING 6
 #define RT_GROUP_ICON 14
 #define RT_VERSION 16
-#define RT_ACCELERATOR 9
 #define RT_MANIFEST 24
 #define CREATEPROCESS_MANIFEST_RESOURCE_ID 1
 

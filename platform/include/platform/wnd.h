@@ -181,10 +181,12 @@ private:
     CurrentMessage m_current{WM_NULL, 0, 0};
 };
 
+#ifndef _WIN32
 // Queues a message for the window hWnd. Unlike everything else here it may
 // be called from any thread; a message whose window is gone by the time it
-// would be delivered is dropped.
+// would be delivered is dropped. On Windows it is the system's own.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+#endif
 
 // Registers (once) a window class with these attributes and returns its name.
 const char* AfxRegisterWndClass(UINT nClassStyle, platform::CursorName hCursor = 0,
