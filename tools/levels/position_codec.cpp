@@ -1,5 +1,7 @@
 #include "tools/levels/position_codec.h"
 
+#include "tools/levels/bit_counting.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -44,33 +46,6 @@ const CBinomials& Binomial() {
     return BINOMIALS;
 }
 
-// For each tile kind, what a tile of it adds to the green, pink and blue
-// ranks' walks over the binomial table (see EncodeCompact): a mask that keeps
-// the term of its own kind, and the step of each walk.
-struct CKindSteps {
-    std::uint64_t nMask[3];
-    std::ptrdiff_t nStep[3];
-};
-
-struct CKindStepTable {
-    constexpr CKindStepTable() {
-        for (int kind = 0; kind < TILE_WALL + 1; ++kind) {
-            const int isGreen = kind == TILE_GREEN, isPink = kind == TILE_PINK,
-                      isBlue = kind == TILE_BLUE;
-            CKindSteps& steps = byKind[kind];
-            steps.nMask[0] = 0 - std::uint64_t(isGreen);
-            steps.nMask[1] = 0 - std::uint64_t(isPink);
-            steps.nMask[2] = 0 - std::uint64_t(isBlue);
-            steps.nStep[0] = 1 + CBinomials::ROW * isGreen;
-            steps.nStep[1] = 1 - isGreen + CBinomials::ROW * isPink;
-            steps.nStep[2] = 1 - isGreen - isPink + CBinomials::ROW * isBlue;
-        }
-    }
-    CKindSteps byKind[TILE_WALL + 1] = {};
-};
-
-constexpr CKindStepTable KIND_STEPS;
-
 // a * b, or false when it does not fit 64 bits.
 bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
     if (a != 0 && b > SATURATED / a)
@@ -99,6 +74,41 @@ void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
         out[i - 1] = static_cast<std::uint8_t>(c);
         --c;
     }
+}
+
+// Calls f(cell) for every member of `cells`, lowest first.
+template <class F> inline void ForEachCell(rules::CellSet cells, F f) {
+    for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1)
+        f(__builtin_ctzll(bits));
+    for (std::uint64_t bits = cells.high; bits != 0; bits &= bits - 1)
+        f(64 + __builtin_ctzll(bits));
+}
+
+inline int CountCells(rules::CellSet cells) {
+    return __builtin_popcountll(cells.low) + __builtin_popcountll(cells.high);
+}
+
+// The cells numbered below each cell.
+struct CBelowTable {
+    constexpr CBelowTable() {
+        for (int cell = 0; cell < CELLS; ++cell)
+            for (int below = 0; below < cell; ++below)
+                set[cell].Add(below);
+    }
+    rules::CellSet set[CELLS];
+};
+
+constexpr CBelowTable BELOW;
+
+// The rank of `members` as a subset of `among`, which holds them.
+inline std::uint64_t RankAmong(rules::CellSet members, rules::CellSet among) {
+    std::uint64_t rank = 0;
+    const std::uint64_t* walk = Binomial().Row(1);
+    ForEachCell(members, [&](int cell) {
+        rank += walk[CountCells(among & BELOW.set[cell])];
+        walk += CBinomials::ROW;
+    });
+    return rank;
 }
 
 // Three-bit codes of the movable contents of a cell in the wide form.
@@ -131,6 +141,7 @@ CPositionCodec::CPositionCodec(const CPosition& start) : m_layout(start) {
     m_bCompact = BuildCounts();
     if (!m_bCompact) {
         m_counts.clear();
+        m_slices.clear();
         const int cells = static_cast<int>(m_nCellOf.size());
         m_nWords = cells == 0 ? 1 : (cells + CELLS_PER_WORD - 1) / CELLS_PER_WORD;
     }
@@ -163,6 +174,8 @@ bool CPositionCodec::BuildCounts() {
                 counts.nKindArrangements = arrangements;
                 total += positions;
                 m_counts.push_back(counts);
+                if (m_counts.size() > MOST_COUNTS)
+                    return false;
             }
         }
     }
@@ -172,7 +185,28 @@ bool CPositionCodec::BuildCounts() {
     m_nKeyMask = bits == 64 ? SATURATED : (std::uint64_t{1} << bits) - 1;
     m_nHintShift = bits;
     m_nHintBits = std::min(32, 64 - bits);
+    BuildSlices(bits);
     return true;
+}
+
+// Cuts the numbers into equal slices by their top bits and notes which
+// counts each slice meets, so that finding a number's count is mostly one
+// look-up rather than a binary search.
+void CPositionCodec::BuildSlices(int bits) {
+    m_nSliceShift = std::max(0, bits - SLICE_BITS);
+    const std::uint64_t slices = ((m_nKeyMask >> m_nSliceShift) + 1);
+    m_slices.assign(slices, CSlice{});
+    std::size_t counts = 0;
+    for (std::uint64_t s = 0; s < slices; ++s) {
+        const std::uint64_t first = s << m_nSliceShift;
+        const std::uint64_t last = first + ((std::uint64_t{1} << m_nSliceShift) - 1);
+        while (counts + 1 < m_counts.size() && m_counts[counts + 1].nFirst <= first)
+            ++counts;
+        std::size_t end = counts;
+        while (end + 1 < m_counts.size() && m_counts[end + 1].nFirst <= last)
+            ++end;
+        m_slices[s] = {static_cast<std::uint16_t>(counts), static_cast<std::uint16_t>(end)};
+    }
 }
 
 const CPositionCodec::CCounts& CPositionCodec::CountsOf(int green, int pink, int blue) const {
@@ -208,51 +242,43 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 
 // The tiles in row order are the k-subset of the non-wall cells; within
 // them the greens are a subset of the tiles, the pinks a subset of the
-// others, the blues a subset of what is left, the stones the rest.
+// others, the blues a subset of what is left, the stones the rest. A rank
+// adds C(n, i + 1) for the i-th member of its subset, n being the member's
+// place among the cells or tiles it is chosen from.
+LEVELKIT_COUNTS_BITS
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
-    // Each rank adds C(n, k + 1) for every tile it ranks, n being the tile's
-    // place among the tiles ranked and k how many of them came before. So
-    // each walks the table: a column on for every tile it ranks, a row down
-    // for every tile of its kind. Greens rank among all tiles, pinks among
-    // the tiles that are not green, blues among those neither green nor pink.
-    // Every tile steps all four walks and adds to all four ranks, masked to
-    // those of its kind, both read from a table by kind: no branch on it.
-    const std::uint64_t* const first = Binomial().Row(1);
-    const std::uint64_t* cellWalk = first;
-    const std::uint64_t* greenWalk = first;
-    const std::uint64_t* pinkWalk = first;
-    const std::uint64_t* blueWalk = first;
-    std::uint64_t cellRank = 0, greenRank = 0, pinkRank = 0, blueRank = 0;
-    int cells[CELLS];
-    const int count = board.ListInRowOrder(cells);
-    for (int i = 0; i < count; ++i) {
-        const int cell = cells[i];
-        const CKindSteps& steps = KIND_STEPS.byKind[board.KindAt(cell)];
-        cellRank += cellWalk[m_nIndexOf[cell]];
-        greenRank += *greenWalk & steps.nMask[0];
-        pinkRank += *pinkWalk & steps.nMask[1];
-        blueRank += *blueWalk & steps.nMask[2];
-        cellWalk += CBinomials::ROW;
-        greenWalk += steps.nStep[0];
-        pinkWalk += steps.nStep[1];
-        blueWalk += steps.nStep[2];
-    }
-    // Every walk went one column on per tile it ranked, one row down per
-    // tile of its kind.
-    const int g = static_cast<int>((greenWalk - first) - count) / CBinomials::ROW;
-    const int p = static_cast<int>((pinkWalk - first) - (count - g)) / CBinomials::ROW;
-    const int b = static_cast<int>((blueWalk - first) - (count - g - p)) / CBinomials::ROW;
-    const CCounts& counts = CountsOf(g, p, b);
+    const rules::CellSet tiles = board.Tiles();
+    const rules::CellSet greens = board.BlocksOf(TILE_GREEN);
+    const rules::CellSet pinks = board.BlocksOf(TILE_PINK);
+    const rules::CellSet blues = board.BlocksOf(TILE_BLUE);
+    std::uint64_t cellRank = 0;
+    const std::uint64_t* walk = Binomial().Row(1);
+    ForEachCell(tiles, [&](int cell) {
+        cellRank += walk[m_nIndexOf[cell]];
+        walk += CBinomials::ROW;
+    });
+    const rules::CellSet notGreen = tiles & ~greens;
+    const std::uint64_t greenRank = RankAmong(greens, tiles);
+    const std::uint64_t pinkRank = RankAmong(pinks, notGreen);
+    const std::uint64_t blueRank = RankAmong(blues, notGreen & ~pinks);
+    const CCounts& counts = CountsOf(CountCells(greens), CountCells(pinks), CountCells(blues));
     const std::uint64_t kindRank =
         (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;
     out[0] = counts.nFirst + cellRank * counts.nKindArrangements + kindRank;
 }
 
-void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
+const CPositionCodec::CCounts& CPositionCodec::CountsOfKey(std::uint64_t key) const {
+    const CSlice& slice = m_slices[key >> m_nSliceShift];
+    if (slice.nFirst == slice.nLast)
+        return m_counts[slice.nFirst];
     const auto after =
-        std::upper_bound(m_counts.begin(), m_counts.end(), key,
+        std::upper_bound(m_counts.begin() + slice.nFirst, m_counts.begin() + slice.nLast + 1, key,
                          [](std::uint64_t k, const CCounts& counts) { return k < counts.nFirst; });
-    const CCounts& counts = *(after - 1);
+    return *(after - 1);
+}
+
+void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
+    const CCounts& counts = CountsOfKey(key);
     const std::uint64_t rest = key - counts.nFirst;
     const std::uint64_t cellRank = rest / counts.nKindArrangements;
     std::uint64_t kindRank = rest % counts.nKindArrangements;
@@ -262,10 +288,13 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     const std::uint64_t greenRank = kindRank / counts.nPinkAmongRest;
 
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
-    std::uint8_t cells[CELLS], kinds[CELLS], chosen[CELLS];
+    // `chosen` has one spare place for an end mark no tile number equals.
+    std::uint8_t cells[CELLS], kinds[CELLS], chosen[CELLS + 1];
     Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()), cells);
     std::fill(kinds, kinds + tiles, static_cast<std::uint8_t>(TILE_STONE));
-    // Each colour takes its subset of the tiles still without a colour.
+    // Each colour takes its subset of the tiles still without a colour. The
+    // walk over the tiles decides by arithmetic, not by branches, which would
+    // be guessed wrong about once a tile.
     const struct {
         int kind, count;
         std::uint64_t rank;
@@ -275,6 +304,7 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     int open = tiles;
     for (const auto& layer : layers) {
         Unrank(layer.rank, layer.count, open, chosen);
+        chosen[layer.count] = 0xFF;
         int seen = 0, next = 0;
         for (int t = 0; t < tiles && next < layer.count; ++t) {
             if (kinds[t] != TILE_STONE)

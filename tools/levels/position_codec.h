@@ -53,20 +53,31 @@ private:
         int nGreen = 0, nPink = 0, nBlue = 0;
     };
 
+    // The counts whose numbers meet one slice of the numbers, by index.
+    struct CSlice {
+        std::uint16_t nFirst = 0, nLast = 0;
+    };
+
     bool BuildCounts();
+    void BuildSlices(int bits);
     const CCounts& CountsOf(int green, int pink, int blue) const;
+    const CCounts& CountsOfKey(std::uint64_t key) const;
     void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
     void DecodeCompact(std::uint64_t key, CTileBoard& board) const;
     void EncodeWide(const CTileBoard& board, std::uint64_t* out) const;
     void DecodeWide(const std::uint64_t* in, CTileBoard& board) const;
 
     static constexpr int CELLS_PER_WORD = 21; // wide form: 21 cells of 3 bits
+    static constexpr int SLICE_BITS = 10;
+    static constexpr std::size_t MOST_COUNTS = 0xFFFF; // a slice names them in 16 bits
 
     CBoardLayout m_layout;
     std::uint8_t m_nIndexOf[BOARD_SIZE * BOARD_SIZE];          // cell -> non-wall index
     std::vector<std::uint8_t> m_nCellOf;                       // non-wall index -> cell
     int m_nGreen = 0, m_nPink = 0, m_nBlue = 0, m_nStones = 0; // at the start
     std::vector<CCounts> m_counts; // by green, pink, blue count; ascending nFirst
+    std::vector<CSlice> m_slices;  // by the top SLICE_BITS bits of a number
+    int m_nSliceShift = 0;
     bool m_bCompact = false;
     int m_nWords = 1;
     std::uint64_t m_nKeyMask = ~std::uint64_t{0};
