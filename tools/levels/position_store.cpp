@@ -68,9 +68,25 @@ std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key,
     const auto index = static_cast<std::uint32_t>(m_nSize++);
     m_table[slot] = tag | (index + 1);
     if ((index & (BLOCK_KEYS - 1)) == 0)
-        m_blocks.emplace_back(new std::uint64_t[BLOCK_KEYS * m_nWords]);
-    std::copy(key, key + m_nWords, m_blocks.back().get() + (index & (BLOCK_KEYS - 1)) * m_nWords);
+        m_blocks.push_back(NewBlock());
+    std::copy(key, key + m_nWords, m_blocks.back() + (index & (BLOCK_KEYS - 1)) * m_nWords);
     return {index, true};
+}
+
+std::uint64_t* CPositionStore::NewBlock() {
+    const std::size_t blockWords = BLOCK_KEYS * m_nWords;
+    const std::size_t arenaWords = ARENA_BYTES / sizeof(std::uint64_t);
+    if (m_small.size() * blockWords < arenaWords) {
+        m_small.emplace_back(new std::uint64_t[blockWords]);
+        return m_small.back().get();
+    }
+    if (m_arenas.empty() || m_nArenaUsed + blockWords > m_arenas.back().size()) {
+        m_arenas.emplace_back(std::max(blockWords, arenaWords / blockWords * blockWords));
+        m_nArenaUsed = 0;
+    }
+    std::uint64_t* block = m_arenas.back().data() + m_nArenaUsed;
+    m_nArenaUsed += blockWords;
+    return block;
 }
 
 void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
@@ -101,8 +117,13 @@ void CPositionStore::Grow() {
 }
 
 std::size_t CPositionStore::Bytes() const {
-    return m_blocks.size() * BLOCK_KEYS * m_nWords * sizeof(std::uint64_t) +
-           m_blocks.capacity() * sizeof(m_blocks[0]) + m_table.capacity() * sizeof(std::uint32_t);
+    std::size_t bytes = m_small.size() * BLOCK_KEYS * m_nWords * sizeof(std::uint64_t) +
+                        m_small.capacity() * sizeof(m_small[0]) +
+                        m_blocks.capacity() * sizeof(m_blocks[0]) +
+                        m_table.capacity() * sizeof(std::uint32_t);
+    for (const CArena& arena : m_arenas)
+        bytes += arena.capacity() * sizeof(std::uint64_t);
+    return bytes;
 }
 
 } // namespace levelkit

@@ -4,7 +4,9 @@
 // The keys lie in blocks of a fixed size, in the order of their numbers, so
 // they are never copied as the set grows; the hash table holds only numbers,
 // each with a few bits of its key's hash, so a probe rarely reads a key that
-// does not match.
+// does not match. The first blocks are allocated one by one; past a huge
+// page's worth they are cut from huge-page arenas, so that reading keys at
+// random in a large set does not miss the address translation cache.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +57,7 @@ private:
         return h;
     }
     std::uint64_t HashOfWords(const std::uint64_t* key) const;
+    std::uint64_t* NewBlock();
     bool Equal(std::uint32_t index, const std::uint64_t* key) const;
     std::size_t SlotOf(std::uint64_t hash) const {
         return static_cast<std::size_t>(((hash >> 32) * m_table.size()) >> 32);
@@ -68,7 +71,13 @@ private:
     std::size_t m_nWords;
     std::uint64_t m_nLastMask;
     std::size_t m_nSize = 0;
-    std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
+    static constexpr std::size_t ARENA_BYTES = std::size_t{2} << 20;
+    using CArena = std::vector<std::uint64_t, CHugePageAllocator<std::uint64_t>>;
+
+    std::vector<std::uint64_t*> m_blocks;                  // by number >> BLOCK_SHIFT
+    std::vector<std::unique_ptr<std::uint64_t[]>> m_small; // the first blocks
+    std::vector<CArena> m_arenas;                          // where the later ones lie
+    std::size_t m_nArenaUsed = 0;                          // words of the last arena in use
     // Open addressing with linear probing; an entry is 0 when free, else the
     // key's number plus one in the low m_nIndexBits and a hash tag above.
     std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> m_table;
