@@ -114,6 +114,10 @@ void CEditView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
         PlaceAtCursor(m_nChosenKind);
         break;
     default: {
+        // A letter with Ctrl or Alt is a shortcut, never a code: one the menu
+        // does not know (Ctrl+C, say) must not place a block.
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+            return;
         // Letters arrive as their capitals; the codes are lower case.
         const char code = char(nChar >= 'A' && nChar <= 'Z' ? nChar - 'A' + 'a' : nChar);
         const int kind = levelfile::KindOfCode(code);

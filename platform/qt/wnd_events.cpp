@@ -59,6 +59,22 @@ UINT AcceleratorCommand(const WndHandle* h, UINT vk, Qt::KeyboardModifiers mods)
     return 0;
 }
 
+// The modifier keys of the keyboard event being delivered, which GetKeyState
+// reports; between keyboard events, the toolkit's last known state.
+Qt::KeyboardModifiers*& DeliveredModifiers() {
+    static Qt::KeyboardModifiers* pMods = nullptr;
+    return pMods;
+}
+
+// Dispatches a keyboard message with its event's modifiers on record.
+void DispatchKey(WndHandle* h, const QKeyEvent* e, UINT message, WPARAM wParam, LPARAM lParam) {
+    Qt::KeyboardModifiers mods = e->modifiers();
+    Qt::KeyboardModifiers* pOuter = DeliveredModifiers();
+    DeliveredModifiers() = &mods;
+    Dispatch(h, message, wParam, lParam);
+    DeliveredModifiers() = pOuter;
+}
+
 // The window that had the keyboard focus before the current one.
 WndHandle*& PreviousFocus() {
     static WndHandle* h = nullptr;
@@ -123,7 +139,7 @@ bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e) {
     if (e->isAutoRepeat())
         flags |= KF_REPEAT;
     // Every auto-repeated press is a message of its own with a count of 1.
-    Dispatch(h, WM_KEYDOWN, vk, MAKELPARAM(1, flags));
+    DispatchKey(h, e, WM_KEYDOWN, vk, MAKELPARAM(1, flags));
     return true;
 }
 
@@ -138,7 +154,7 @@ bool KeyRelease(WndHandle* h, QWidget* w, QKeyEvent* e) {
     if (e->isAutoRepeat())
         return true;
     const WORD flags = WORD((IsExtendedKey(vk) ? KF_EXTENDED : 0) | KF_REPEAT | KF_UP);
-    Dispatch(h, WM_KEYUP, vk, MAKELPARAM(1, flags));
+    DispatchKey(h, e, WM_KEYUP, vk, MAKELPARAM(1, flags));
     return true;
 }
 
@@ -240,3 +256,25 @@ bool Posted(WndHandle* h, QEvent* e) {
 
 } // namespace events
 } // namespace platform::qt
+
+short GetKeyState(int nVirtKey) {
+    using platform::qt::DeliveredModifiers;
+    const Qt::KeyboardModifiers mods =
+        DeliveredModifiers() ? *DeliveredModifiers() : QGuiApplication::keyboardModifiers();
+    Qt::KeyboardModifier modifier = Qt::NoModifier;
+    switch (nVirtKey) {
+    case VK_SHIFT:
+        modifier = Qt::ShiftModifier;
+        break;
+    case VK_CONTROL:
+        modifier = Qt::ControlModifier;
+        break;
+    case VK_MENU:
+        modifier = Qt::AltModifier;
+        break;
+    default:
+        return 0;
+    }
+    // The high bit: held.
+    return (mods & modifier) ? static_cast<short>(0x8000) : 0;
+}

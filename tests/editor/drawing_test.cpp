@@ -146,6 +146,15 @@ TEST_F(DrawingTest, CtrlZAndCtrlYUndoAndRedo) {
     EXPECT_EQ(Drawn(), Room({"b"})) << "Z is no code";
 }
 
+// Ctrl with a code letter the menu does not know is still a shortcut: it
+// places nothing and leaves the level unchanged.
+TEST_F(DrawingTest, CtrlWithACodeLetterPlacesNothing) {
+    for (UINT vk : {UINT('C'), UINT('A'), UINT('X'), UINT('0')})
+        pt::SendKey(&View(), vk, "", false, false, true);
+    EXPECT_EQ(Drawn(), Room({}));
+    EXPECT_EQ(Title(), "Untitled - Zunt Level Editor");
+}
+
 TEST_F(DrawingTest, ClearBoardEmptiesEveryCellAndUndoBringsItBack) {
     ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_CLEAR_BOARD));
     EXPECT_EQ(Drawn(), testing_rows::EmptyRows());

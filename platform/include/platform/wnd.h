@@ -186,6 +186,11 @@ private:
 // be called from any thread; a message whose window is gone by the time it
 // would be delivered is dropped. On Windows it is the system's own.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The state of a key as of the keyboard message being handled: negative
+// while it is held. Knows VK_SHIFT, VK_CONTROL and VK_MENU; 0 for any other.
+// On Windows it is the system's own.
+short GetKeyState(int nVirtKey);
 #endif
 
 // Registers (once) a window class with these attributes and returns its name.
