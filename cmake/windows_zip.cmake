@@ -1,6 +1,8 @@
 # The release artefact: zunt-<FileVersion>-windows-<arch>.zip at the top of
-# the build folder, holding zunt.exe and levels/ with the shipped levels, to
-# unzip and play. Started from its own folder, the program finds levels/.
+# the build folder, holding zunt.exe, the level editor zunt-edit.exe beside it
+# (its Test in Game starts the game from there) and levels/ with the shipped
+# levels, to unzip and play. Started from its own folder, the game finds
+# levels/.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(zip_architecture x64)
 else()
@@ -15,12 +17,12 @@ add_custom_command(
   OUTPUT ${ZUNT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_stage}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_stage}/levels
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zunt> ${zip_stage}/
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zunt> $<TARGET_FILE:zunt-edit> ${zip_stage}/
   COMMAND ${CMAKE_COMMAND} -E copy ${shipped_levels} ${zip_stage}/levels/
   COMMAND ${CMAKE_COMMAND} -E rm -f ${ZUNT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E chdir ${zip_stage}
-          ${CMAKE_COMMAND} -E tar cf ${ZUNT_ZIP} --format=zip zunt.exe levels
-  DEPENDS zunt ${shipped_levels}
+          ${CMAKE_COMMAND} -E tar cf ${ZUNT_ZIP} --format=zip zunt.exe zunt-edit.exe levels
+  DEPENDS zunt zunt-edit ${shipped_levels}
   COMMENT "Packing ${ZUNT_ZIP}"
   VERBATIM)
 add_custom_target(windows-zip DEPENDS ${ZUNT_ZIP})

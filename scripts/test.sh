@@ -27,10 +27,10 @@ cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
 ctest --preset fuzz -j "$jobs" -L fuzz
 
 # The Windows builds make only what their checks need: the x64 one the
-# program and the test programs that run under Wine, the x86 one (which
-# cannot run here) the program and its release zip.
-windows_targets=(zunt platform_wnd_tests zunt_game_files_test zunt_game_board_test view_tests
-                 shell_tests zunt-paint-busy-state)
+# programs and the test programs that run under Wine, the x86 one (which
+# cannot run here) the programs and their release zip.
+windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test zunt_game_board_test
+                 view_tests shell_tests editor_tests zunt-paint-busy-state)
 cmake --preset windows-x64
 cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
 ctest --preset windows-x64 -L windows

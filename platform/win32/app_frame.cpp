@@ -1,5 +1,6 @@
-// CFrameWnd: a top-level window with a title, an icon and a menu, whose
-// AFX_IDW_PANE_FIRST child always fills the client area.
+// CFrameWnd: a top-level window with a title, an icon, a menu and its
+// accelerator table, whose AFX_IDW_PANE_FIRST child always fills the client
+// area.
 #include "platform/win32/win32_internal.h"
 
 #include <set>
@@ -69,6 +70,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
             ::DestroyMenu(hMenu);
         return FALSE;
     }
+    if (platform::WndHandle* h = pw::HandleOf(m_hWnd))
+        h->hAccel = pw::ResourceAccelerators(nIDResource);
     RecalcLayout();
     return TRUE;
 }

@@ -59,6 +59,8 @@ int CWinApp::Run() {
         Running() = true;
         MSG msg;
         while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            if (pw::TranslateFrameAccelerator(&msg))
+                continue;
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }

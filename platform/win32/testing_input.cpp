@@ -75,7 +75,7 @@ void ProcessEvents(int nMilliseconds) {
     for (;;) {
         MSG msg;
         while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
+            if (msg.message == WM_QUIT || pw::TranslateFrameAccelerator(&msg))
                 continue;
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
@@ -132,7 +132,11 @@ void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool /*shift*/, bool aut
         ::PostMessageA(hTarget, WM_KEYUP, vk, up);
         return;
     }
-    ::SendMessageA(hWnd, WM_KEYDOWN, vk, down);
+    // The press goes through the frame's accelerators, as the message loop
+    // takes it; the release reaches the window either way.
+    MSG msg{hWnd, WM_KEYDOWN, vk, down, 0, {0, 0}};
+    if (!pw::TranslateFrameAccelerator(&msg))
+        ::SendMessageA(hWnd, WM_KEYDOWN, vk, down);
     if (::IsWindow(hWnd))
         ::SendMessageA(hWnd, WM_KEYUP, vk, up);
 }
@@ -141,6 +145,31 @@ void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
     if (pWnd && pWnd->m_hWnd)
         ::SendMessageA(pWnd->m_hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, press ? MK_LBUTTON : 0,
                        MAKELPARAM(WORD(x), WORD(y)));
+}
+
+void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags) {
+    if (!pWnd || !pWnd->m_hWnd)
+        return;
+    // The key flags tell the buttons held after the event.
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        nFlags |= MK_LBUTTON;
+        break;
+    case WM_LBUTTONUP:
+        nFlags &= ~UINT(MK_LBUTTON);
+        break;
+    case WM_RBUTTONDOWN:
+        nFlags |= MK_RBUTTON;
+        break;
+    case WM_RBUTTONUP:
+        nFlags &= ~UINT(MK_RBUTTON);
+        break;
+    case WM_MOUSEMOVE:
+        break;
+    default:
+        return;
+    }
+    ::SendMessageA(pWnd->m_hWnd, message, nFlags, MAKELPARAM(WORD(x), WORD(y)));
 }
 
 // The second press of a double click is a double-click message only for a

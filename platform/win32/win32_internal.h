@@ -22,6 +22,16 @@ struct WndHandle {
     std::map<UINT_PTR, UINT> timers; // id -> interval in milliseconds
     int nRepaintRequests = 0;
     bool bDestroySent = false;
+    // A frame's accelerator table, owned by the record.
+    HACCEL hAccel = nullptr;
+
+    WndHandle() = default;
+    WndHandle(const WndHandle&) = delete;
+    WndHandle& operator=(const WndHandle&) = delete;
+    ~WndHandle() {
+        if (hAccel)
+            ::DestroyAcceleratorTable(hAccel);
+    }
 
     // Delivers a message to the object: Default() works on it while the
     // object's WindowProc runs. Returns false in *pbGone when the object was
@@ -59,6 +69,9 @@ const res::ResourceFile* TestResources();
 std::string ResourceString(UINT nID);
 HICON ResourceIcon(UINT nID, int nSize);
 HMENU ResourceMenu(UINT nID);
+// The FVIRTKEY entries of accelerator table nID as a table of their own,
+// which the caller destroys; null when there is none.
+HACCEL ResourceAccelerators(UINT nID);
 // The bytes of a dialog template, DWORD-aligned as the dialog manager wants
 // them; empty when there is none.
 std::vector<DWORD> DialogTemplateBytes(UINT nID);
@@ -72,6 +85,11 @@ bool RunDialogHook(CWnd* pWnd, UINT message);
 // Enables each item of a pop-up exactly when the frame's command route has a
 // handler for it.
 void UpdateMenuPopup(CWnd* pFrame, HMENU hPopup);
+
+// Turns a key message into the command of the accelerator table of the
+// frame it was pressed in, sent to the frame; true when it did, and the
+// message is then not to be delivered.
+bool TranslateFrameAccelerator(MSG* pMsg);
 
 // Closing requests from outside: Ctrl+C and termination signals close the
 // main window as its close box does.

@@ -89,6 +89,11 @@ int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
     return m_hWnd ? ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount) : 0;
 }
 
+void CWnd::SetWindowText(const char* lpszString) {
+    if (m_hWnd)
+        ::SetWindowTextA(m_hWnd, lpszString ? lpszString : "");
+}
+
 namespace platform::testing {
 
 int RepaintRequests(const CWnd* pWnd) {

@@ -90,6 +90,37 @@ TEST_F(FrameTest, CommandsGoToTheViewFirstThenTheFrameThenTheApplication) {
     EXPECT_TRUE(TheTrace().commands.empty());
 }
 
+// A key of the frame's table, with exactly its modifiers, is a command on the
+// frame's route instead of a key; any other key reaches the window it was
+// pressed in.
+TEST_F(FrameTest, AcceleratorKeysBecomeCommandsOfTheFrame) {
+    CTestApp app;
+    m_pFrame = MakeFrame();
+    constexpr UINT F7_KEY = VK_F1 + 6;
+    struct Case {
+        UINT vk;
+        bool ctrl;
+        UINT command; // 0: the key reaches the view
+    } cases[] = {
+        {'F', true, ID_TEST_FRAME_CMD},
+        {VK_F5, false, ID_TEST_APP_CMD},
+        {'F', false, 0},    // without the Ctrl of its entry
+        {VK_F5, true, 0},   // with a Ctrl its entry lacks
+        {F7_KEY, false, 0}, // the code of a character entry
+    };
+    CTestWnd& view = m_pFrame->m_wndView;
+    for (const Case& c : cases) {
+        TheTrace().commands.clear();
+        view.m_log.clear();
+        pt::SendKey(&view, c.vk, "", false, false, c.ctrl);
+        const std::vector<UINT> commands =
+            c.command ? std::vector<UINT>{c.command} : std::vector<UINT>{};
+        EXPECT_EQ(TheTrace().commands, commands) << c.vk << (c.ctrl ? " with Ctrl" : "");
+        EXPECT_EQ(view.Count(WM_KEYDOWN), c.command ? 0 : 1)
+            << c.vk << (c.ctrl ? " with Ctrl" : "");
+    }
+}
+
 TEST_F(FrameTest, AskingForAHandlerRunsNothing) {
     CTestApp app;
     m_pFrame = MakeFrame();

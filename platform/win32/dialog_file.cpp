@@ -1,0 +1,77 @@
+// CFileDialog: the system's Open and Save As boxes, or a test's answer.
+#include "platform/win32/win32_internal.h"
+
+#include "platform/testing.h"
+
+#include <commdlg.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+platform::testing::FileDialogHandler& TestAnswer() {
+    static platform::testing::FileDialogHandler handler;
+    return handler;
+}
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*||" becomes the box's list of strings,
+// each ended by a null character, the list by a second one.
+std::string SystemFilter(const std::string& filter) {
+    std::string list = filter;
+    for (char& c : list)
+        if (c == '|')
+            c = '\0';
+    // The box needs the double null even when the filter lacks its "||".
+    list.append(2, '\0');
+    return list;
+}
+
+// The path the user chose, empty when the box was cancelled.
+std::string AskSystem(bool bOpen, const std::string& fileName, const std::string& filter,
+                      const std::string& defExt, DWORD dwFlags, CWnd* pParentWnd) {
+    // Room for the longest path the box gives back.
+    std::vector<char> path(32768, '\0');
+    fileName.copy(path.data(), path.size() - 1);
+    const std::string systemFilter = SystemFilter(filter);
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    if (pParentWnd && pParentWnd->GetSafeHwnd())
+        ofn.hwndOwner = ::GetAncestor(pParentWnd->GetSafeHwnd(), GA_ROOT);
+    ofn.lpstrFilter = filter.empty() ? nullptr : systemFilter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = path.data();
+    ofn.nMaxFile = DWORD(path.size());
+    ofn.lpstrDefExt = defExt.empty() ? nullptr : defExt.c_str();
+    // The box must leave the program's working folder as it was.
+    ofn.Flags = dwFlags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    const BOOL bChosen = bOpen ? ::GetOpenFileNameA(&ofn) : ::GetSaveFileNameA(&ofn);
+    return bChosen ? std::string(path.data()) : std::string();
+}
+
+} // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt ? lpszDefExt : ""),
+      m_strFileName(lpszFileName ? lpszFileName : ""), m_dwFlags(dwFlags),
+      m_strFilter(lpszFilter ? lpszFilter : ""), m_pParentWnd(pParentWnd) {}
+
+int CFileDialog::DoModal() {
+    const bool bOpen = m_bOpenFileDialog != FALSE;
+    std::string chosen = TestAnswer() ? TestAnswer()(bOpen, m_strFileName)
+                                      : AskSystem(bOpen, m_strFileName, m_strFilter, m_strDefExt,
+                                                  m_dwFlags, m_pParentWnd);
+    if (chosen.empty())
+        return IDCANCEL;
+    if (!m_strDefExt.empty() && std::filesystem::path(chosen).extension().empty())
+        chosen += "." + m_strDefExt;
+    m_strPathName = chosen;
+    return IDOK;
+}
+
+namespace platform::testing {
+void SetFileDialogHandler(FileDialogHandler handler) {
+    TestAnswer() = std::move(handler);
+}
+} // namespace platform::testing
