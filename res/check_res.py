@@ -4,8 +4,10 @@ resources as the game and its shell expect them: every id, the picture
 formats and sizes, the pressed button pictures, the strings, the menu, both
 dialog templates, the icon, the version information and the manifest.
 
-Usage: check_res.py [--dump] [--architecture NAME] zunt.res
+Usage: check_res.py [--dump] [--architecture NAME] [--editor] FILE.res
 NAME is the processor architecture the manifest must name (X86 unless told).
+With --editor the file is the level editor's, whose own resources checked
+here are its version information and manifest.
 Exits with status 1 and lists every difference when something is off.
 """
 
@@ -74,6 +76,13 @@ VERSION_STRINGS = {
     "FileDescription": "Zunt", "FileVersion": "1.0.0.1", "InternalName": "zunt.exe",
     "OriginalFilename": "zunt.exe", "ProductName": "Zunt", "ProductVersion": "1.0.0.1",
 }
+MANIFEST_NAME, MANIFEST_DESCRIPTION = "Microsoft.Windows.zunt", "Zunt"
+
+EDITOR_VERSION_STRINGS = dict(VERSION_STRINGS, **{
+    "FileDescription": "Zunt Level Editor", "InternalName": "zunt-edit.exe",
+    "OriginalFilename": "zunt-edit.exe"})
+EDITOR_MANIFEST_NAME = "Microsoft.Windows.zunt-edit"
+EDITOR_MANIFEST_DESCRIPTION = "Zunt Level Editor"
 
 
 class Reader:
@@ -303,7 +312,8 @@ def read_version_node(body, offset):
     return key, value, children, offset + length
 
 
-def check_version(res, errors):
+def check_version(res, errors, wanted_strings=None):
+    wanted_strings = VERSION_STRINGS if wanted_strings is None else wanted_strings
     try:
         key, fixed, children, _ = read_version_node(res[(RT_VERSION, 1)][1], 0)
     except (KeyError, ValueError, struct.error, UnicodeDecodeError) as error:
@@ -320,7 +330,7 @@ def check_version(res, errors):
         if table[0] != "040904e4":
             errors.append("version string table %r" % table[0])
         strings.update({name: value for name, value, _ in table[2]})
-    if strings != VERSION_STRINGS:
+    if strings != wanted_strings:
         errors.append("version strings %r" % strings)
     translations = [value for _, _, entries in [tree.get("VarFileInfo", ("", b"", []))]
                     for name, value, _ in entries if name == "Translation"]
@@ -328,7 +338,8 @@ def check_version(res, errors):
         errors.append("version translation %r" % translations)
 
 
-def check_manifest(res, errors, architecture="X86"):
+def check_manifest(res, errors, architecture="X86", name=MANIFEST_NAME,
+                   wanted_description=MANIFEST_DESCRIPTION):
     try:
         root = ElementTree.fromstring(res[(RT_MANIFEST, 1)][1])
     except (KeyError, ElementTree.ParseError) as error:
@@ -344,9 +355,9 @@ def check_manifest(res, errors, architecture="X86"):
         None if dependency is None else dict(dependency.attrib),
     )
     wanted = (
-        {"version": "1.0.0.0", "processorArchitecture": architecture, "name": "Microsoft.Windows.zunt",
+        {"version": "1.0.0.0", "processorArchitecture": architecture, "name": name,
          "type": "win32"},
-        "Zunt",
+        wanted_description,
         {"type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
          "processorArchitecture": architecture, "publicKeyToken": "6595b64144ccf1df",
          "language": "*"},
@@ -371,7 +382,8 @@ def check_inventory(res, errors):
 
 def main(argv):
     dump = "--dump" in argv
-    argv = [arg for arg in argv if arg != "--dump"]
+    editor = "--editor" in argv
+    argv = [arg for arg in argv if arg not in ("--dump", "--editor")]
     architecture = "X86"
     if "--architecture" in argv:
         at = argv.index("--architecture")
@@ -387,10 +399,15 @@ def main(argv):
         for (kind, name), (language, body) in sorted(res.items(), key=str):
             print("type %-4s id %-6s lang 0x%04X %6d bytes" % (kind, name, language, len(body)))
     errors = []
-    for check in (check_inventory, check_bitmaps, check_strings, check_menu, check_dialogs,
-                  check_icon, check_version):
-        check(res, errors)
-    check_manifest(res, errors, architecture)
+    if editor:
+        check_version(res, errors, EDITOR_VERSION_STRINGS)
+        check_manifest(res, errors, architecture, EDITOR_MANIFEST_NAME,
+                       EDITOR_MANIFEST_DESCRIPTION)
+    else:
+        for check in (check_inventory, check_bitmaps, check_strings, check_menu, check_dialogs,
+                      check_icon, check_version):
+            check(res, errors)
+        check_manifest(res, errors, architecture)
     for error in errors:
         print(error)
     return 1 if errors else 0

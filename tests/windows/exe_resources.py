@@ -4,7 +4,8 @@ with res/check_res.py, as the resource file of the Linux build is checked:
 every picture, the icon, menu, dialogs, strings, version information and the
 manifest (type 24, id 1) with the processor architecture of the build.
 
-Usage: exe_resources.py LLVM_READOBJ PROGRAM.exe ARCHITECTURE
+Usage: exe_resources.py LLVM_READOBJ PROGRAM.exe ARCHITECTURE [--editor]
+With --editor the program is the level editor (see check_res.py).
 """
 
 import os
@@ -54,6 +55,8 @@ def res_file(resources):
 
 
 def main(argv):
+    options = [arg for arg in argv if arg == "--editor"]
+    argv = [arg for arg in argv if arg != "--editor"]
     if len(argv) != 3:
         print(__doc__.strip())
         return 2
@@ -66,7 +69,7 @@ def main(argv):
         path = os.path.join(folder, "from_exe.res")
         with open(path, "wb") as out:
             out.write(res_file(resources))
-        return check_res.main([path, "--architecture", architecture])
+        return check_res.main([path, "--architecture", architecture] + options)
 
 
 if __name__ == "__main__":
