@@ -1,7 +1,5 @@
 #include "tools/levels/position_codec.h"
 
-#include "tools/levels/bit_counting.h"
-
 #include <algorithm>
 #include <limits>
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/levels/bit_counting.h"
 #include "tools/levels/position.h"
 #include "tools/levels/tile_board.h"
 
@@ -62,7 +63,7 @@ private:
     void BuildSlices(int bits);
     const CCounts& CountsOf(int green, int pink, int blue) const;
     const CCounts& CountsOfKey(std::uint64_t key) const;
-    void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
+    LEVELKIT_COUNTS_BITS void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
     void DecodeCompact(std::uint64_t key, CTileBoard& board) const;
     void EncodeWide(const CTileBoard& board, std::uint64_t* out) const;
     void DecodeWide(const std::uint64_t* in, CTileBoard& board) const;
