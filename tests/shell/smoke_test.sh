@@ -58,15 +58,7 @@ wait_exit() {
 }
 
 # Run 1: play level 1 to its end and leave through Game > Exit.
-start_game
-press Up
-press Down
-press Right
-press alt+g
-press x
-wait_exit "Game > Exit"
-# Level 2, highest 2, line end, score "2".
-expect_progress "2 2 13 10 50" "three moves and Game > Exit"
+play_level_one_to_its_end
 
 # Run 2: the saved level 2 is in play; P goes back to level 1. The file is
 # removed while the game runs, so only the save on SIGTERM can bring it back.

@@ -66,3 +66,19 @@ expect_progress() {
     [ "$got" = "$want" ] || fail "progress after $2: got bytes '$got', want '$want'"
     echo "ok: $2 left bytes $got"
 }
+
+# The first run of the game's smoke tests in a folder with write_two_levels:
+# plays level 1 to its end, leaves through Game > Exit and checks the
+# progress. Uses the test's own start_game, press and wait_exit, which know
+# how the program starts and how long it takes.
+play_level_one_to_its_end() {
+    start_game
+    press Up
+    press Down
+    press Right
+    press alt+g
+    press x
+    wait_exit "Game > Exit"
+    # Level 2, highest 2, line end, score "2".
+    expect_progress "2 2 13 10 50" "three moves and Game > Exit"
+}
