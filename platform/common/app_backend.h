@@ -1,6 +1,7 @@
-// The application object's bookkeeping is the same on every backend; what it
-// asks of the backend it runs on is declared here and defined by each
-// backend. Internal to the platform layer.
+// The application framework's pieces that are the same on every backend (the
+// application object, a frame's title, a file box's answer), and what they ask
+// of the backend they run on: the functions of namespace backend, which each
+// backend defines. Internal to the platform layer.
 #pragma once
 
 #include "platform/app.h"
