@@ -1,7 +1,7 @@
 // The delivery of a message to the object of its window, the same on every
 // backend.
-#include "platform/common/wnd_delivery.h"
 #include "backend/wnd.h"
+#include "platform/common/wnd_backend.h"
 
 namespace platform {
 

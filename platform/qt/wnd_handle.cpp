@@ -3,7 +3,7 @@
 
 #include "platform/app.h"
 #include "platform/common/app_backend.h"
-#include "platform/common/wnd_delivery.h"
+#include "platform/common/wnd_backend.h"
 #include "platform/qt/wnd_widget.h"
 
 #include <QCoreApplication>
@@ -192,11 +192,17 @@ void RunDeferredPostNcDestroy() {
     }
 }
 
-void ForgetObject(CWnd* pWnd) {
-    auto& d = Deferred();
+} // namespace qt
+
+// No deferred call reaches the object any more, and the deliveries of
+// messages to it that are still running leave it alone.
+void backend::ForgetObject(CWnd* pWnd) {
+    auto& d = qt::Deferred();
     d.erase(std::remove(d.begin(), d.end(), pWnd), d.end());
     ForgetDeliveriesTo(pWnd);
 }
+
+namespace qt {
 
 void DestroyHandle(WndHandle* h) {
     if (!IsLive(h) || h->bDestroying)

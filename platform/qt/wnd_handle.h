@@ -87,9 +87,6 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs,
 BOOL FinishCreate(WndHandle* h, CREATESTRUCT& cs, const QRect& r);
 // Runs the PostNcDestroy calls deferred by failed creations.
 void RunDeferredPostNcDestroy();
-// An object going away: no deferred call reaches it any more, and the
-// deliveries of messages to it that are still running leave it alone.
-void ForgetObject(CWnd* pWnd);
 // Sends WM_DESTROY to the window and then its children, frees the records
 // children first and calls each object's PostNcDestroy.
 void DestroyHandle(WndHandle* h);

@@ -56,8 +56,6 @@ BOOL CreateFor(CWnd* pWnd, const CREATESTRUCT& cs);
 void Subclass(CWnd* pWnd, HWND hWnd);
 // The record of a window of ours, or null.
 WndHandle* HandleOf(HWND hWnd);
-// An object going away: deliveries still running leave it alone.
-void ForgetObject(CWnd* pWnd);
 // A context for an HDC the window system hands to a message (WM_ERASEBKGND),
 // valid until the message is handled.
 CDC* TemporaryDc(HDC hDC);

@@ -1,7 +1,7 @@
 // The window procedure of every window of ours: it attaches a new window to
 // its object, hands every message to the object's WindowProc, and detaches
 // the object once the window is gone.
-#include "platform/common/wnd_delivery.h"
+#include "platform/common/wnd_backend.h"
 #include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_internal.h"
 
@@ -108,9 +108,14 @@ void Subclass(CWnd* pWnd, HWND hWnd) {
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WndProc)));
 }
 
-void ForgetObject(CWnd* pWnd) {
+} // namespace win32
+
+// Deliveries still running leave the object alone.
+void backend::ForgetObject(CWnd* pWnd) {
     ForgetDeliveriesTo(pWnd);
 }
+
+namespace win32 {
 
 CDC* TemporaryDc(HDC hDC) {
     auto& slot = TemporaryDcs()[hDC];
