@@ -13,31 +13,13 @@ constexpr int DEFAULT_FRAME_X = 100;
 constexpr int DEFAULT_FRAME_Y = 100;
 constexpr int DEFAULT_FRAME_WIDTH = 640;
 constexpr int DEFAULT_FRAME_HEIGHT = 480;
-
-std::string TitleFromString(const std::string& text) {
-    return text.substr(0, text.find('\n'));
-}
 } // namespace
-
-IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
-
-CFrameWnd::CFrameWnd() = default;
-
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass)
-        cs.lpszClass =
-            AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, COLOR_WINDOW + 1);
-    // The usual frame has a sunken edge round its client area; this backend
-    // keeps the style but draws no edge on frames.
-    cs.dwExStyle |= WS_EX_CLIENTEDGE;
-    return TRUE;
-}
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
     if (m_hWnd)
         return FALSE;
-    const std::string title = TitleFromString(pq::LoadString(nIDResource));
+    const std::string title = platform::FrameTitle(nIDResource);
     CREATESTRUCT cs{};
     cs.lpCreateParams = pContext;
     cs.hMenu = nIDResource;
@@ -72,13 +54,6 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
-    CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
 void CFrameWnd::RecalcLayout() {
     CWnd* pPane = GetDlgItem(AFX_IDW_PANE_FIRST);
     if (!pPane || !pPane->m_hWnd)
@@ -92,8 +67,4 @@ LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE && wParam != SIZE_MINIMIZED)
         RecalcLayout();
     return CWnd::DefWindowProc(message, wParam, lParam);
-}
-
-void CFrameWnd::PostNcDestroy() {
-    delete this;
 }

@@ -1,6 +1,7 @@
 // Pieces of the application half of the Qt backend shared between its files.
 #pragma once
 
+#include "platform/common/app_backend.h"
 #include "platform/qt/wnd_handle.h"
 #include "platform/resfile/resfile.h"
 
@@ -28,11 +29,5 @@ void BuildMenuBar(WndHandle* pFrame, const std::vector<res::MenuItem>& items);
 // the end of the desktop session. Each asks the main window to close.
 void InstallCloseRequests();
 void RemoveCloseRequests();
-// Sends WM_CLOSE to the main window if it exists.
-void CloseMainWindow();
-
-// What the program's entry point does once the toolkit is up: InitInstance,
-// then the message loop when it succeeded. Returns the exit code.
-int RunApplication();
 
 } // namespace platform::qt

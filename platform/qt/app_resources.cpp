@@ -5,9 +5,6 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <QImage>
 #include <QPixmap>
 
@@ -41,16 +38,6 @@ QIcon LoadIcon(UINT nID) {
 }
 
 } // namespace platform::qt
-
-int AfxLoadString(UINT nID, char* lpszBuf, UINT nMaxBuf) {
-    if (!lpszBuf || nMaxBuf == 0)
-        return 0;
-    const std::string text = platform::qt::LoadString(nID);
-    const std::size_t n = std::min<std::size_t>(text.size(), nMaxBuf - 1);
-    std::memcpy(lpszBuf, text.data(), n);
-    lpszBuf[n] = '\0';
-    return int(n);
-}
 
 namespace platform::testing {
 void SetResources(const res::ResourceFile* pResources) {

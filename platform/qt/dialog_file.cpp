@@ -1,19 +1,12 @@
-// CFileDialog: the toolkit's Open and Save As boxes, or a test's answer.
+// The toolkit's Open and Save As boxes.
+#include "platform/common/app_backend.h"
 #include "platform/qt/wnd_handle.h"
-
-#include "platform/app.h"
-#include "platform/testing.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
-
-platform::testing::FileDialogHandler& TestAnswer() {
-    static platform::testing::FileDialogHandler handler;
-    return handler;
-}
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*||" becomes "Text (*.txt);;All (*)": the
 // toolkit shows the description and filters by the patterns inside it.
@@ -32,42 +25,24 @@ QString ToolkitFilter(const std::string& filter) {
 
 } // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
-                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt ? lpszDefExt : ""),
-      m_strFileName(lpszFileName ? lpszFileName : ""), m_dwFlags(dwFlags),
-      m_strFilter(lpszFilter ? lpszFilter : ""), m_pParentWnd(pParentWnd) {}
-
-int CFileDialog::DoModal() {
-    std::string chosen;
-    if (TestAnswer()) {
-        chosen = TestAnswer()(m_bOpenFileDialog != FALSE, m_strFileName);
-    } else {
-        QWidget* pOwner = nullptr;
-        if (m_pParentWnd && platform::qt::IsLive(m_pParentWnd->m_hWnd) &&
-            m_pParentWnd->m_hWnd->outer)
-            pOwner = m_pParentWnd->m_hWnd->outer->window();
-        const QString start = QString::fromUtf8(m_strFileName.c_str());
-        const QString filter = ToolkitFilter(m_strFilter);
-        QFileDialog::Options options;
-        if (!(m_dwFlags & OFN_OVERWRITEPROMPT))
-            options |= QFileDialog::DontConfirmOverwrite;
-        const QString path =
-            m_bOpenFileDialog
-                ? QFileDialog::getOpenFileName(pOwner, QString(), start, filter)
-                : QFileDialog::getSaveFileName(pOwner, QString(), start, filter, nullptr, options);
-        chosen = path.toStdString();
-    }
-    if (chosen.empty())
-        return IDCANCEL;
-    if (!m_strDefExt.empty() && QFileInfo(QString::fromUtf8(chosen.c_str())).suffix().isEmpty())
-        chosen += "." + m_strDefExt;
-    m_strPathName = chosen;
-    return IDOK;
+std::string platform::backend::AskFileName(bool bOpen, const std::string& fileName,
+                                           const std::string& filter, const std::string& /*defExt*/,
+                                           DWORD dwFlags, CWnd* pParentWnd) {
+    QWidget* pOwner = nullptr;
+    if (pParentWnd && platform::qt::IsLive(pParentWnd->m_hWnd) && pParentWnd->m_hWnd->outer)
+        pOwner = pParentWnd->m_hWnd->outer->window();
+    const QString start = QString::fromUtf8(fileName.c_str());
+    const QString toolkitFilter = ToolkitFilter(filter);
+    QFileDialog::Options options;
+    if (!(dwFlags & OFN_OVERWRITEPROMPT))
+        options |= QFileDialog::DontConfirmOverwrite;
+    const QString path = bOpen
+                             ? QFileDialog::getOpenFileName(pOwner, QString(), start, toolkitFilter)
+                             : QFileDialog::getSaveFileName(pOwner, QString(), start, toolkitFilter,
+                                                            nullptr, options);
+    return path.toStdString();
 }
 
-namespace platform::testing {
-void SetFileDialogHandler(FileDialogHandler handler) {
-    TestAnswer() = std::move(handler);
+bool platform::backend::HasExtension(const std::string& path) {
+    return !QFileInfo(QString::fromUtf8(path.c_str())).suffix().isEmpty();
 }
-} // namespace platform::testing

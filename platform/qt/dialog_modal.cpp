@@ -130,24 +130,6 @@ void CDialog::EndDialog(int nResult) {
             pDialog->done(nResult);
 }
 
-BOOL CDialog::OnInitDialog() {
-    CDataExchange dx{FALSE, this};
-    DoDataExchange(&dx);
-    return TRUE;
-}
-
-void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {}
-
-void CDialog::OnOK() {
-    CDataExchange dx{TRUE, this};
-    DoDataExchange(&dx);
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 namespace platform::testing {
 void SetDialogHook(DialogHook hook) {
     Hook() = std::move(hook);

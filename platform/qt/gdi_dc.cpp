@@ -21,22 +21,10 @@ QImage MonochromeDefaultImage() {
     }();
     return image;
 }
-
-// Takes a handle out of one context; an orphaned handle goes with it.
-void SelectOut(GdiHandle* h) {
-    if (h == nullptr)
-        return;
-    if (h->type == GdiHandle::Type::Bitmap)
-        h->pSelectedInto = nullptr;
-    else
-        --h->nFontSelections;
-    if (h->bOrphaned && !h->IsSelected())
-        delete h;
-}
 } // namespace
 
 DcHandle::DcHandle(Type t, int nDpi) : type(t), nDpiY(nDpi) {
-    qt::AdjustLiveCount(+1);
+    AdjustLiveGdiCount(+1);
     if (type == Type::Memory) {
         auto* hBitmap = new GdiHandle(GdiHandle::Type::Bitmap);
         hBitmap->image = MonochromeDefaultImage();
@@ -57,7 +45,7 @@ DcHandle::~DcHandle() {
     painter.reset();
     SelectOut(pBitmap);
     SelectOut(pFont);
-    qt::AdjustLiveCount(-1);
+    AdjustLiveGdiCount(-1);
 }
 
 namespace qt {
@@ -91,24 +79,15 @@ void DestroyWindowDc(DcHandle* hDC) {
 }
 } // namespace qt
 
+// A context here is the record itself: selecting into it cannot fail.
+bool backend::SelectIntoDc(DcHandle* /*hDC*/, GdiHandle* /*h*/) {
+    return true;
+}
+
 } // namespace platform
 
 using platform::DcHandle;
 using platform::GdiHandle;
-
-CDC::~CDC() {
-    delete m_hDC;
-}
-
-void CDC::Attach(DcHandle* h) {
-    m_hDC = h;
-}
-
-DcHandle* CDC::Detach() {
-    DcHandle* h = m_hDC;
-    m_hDC = nullptr;
-    return h;
-}
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     if (m_hDC != nullptr)
@@ -118,48 +97,6 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     m_hDC = new DcHandle(DcHandle::Type::Memory, nDpi);
     m_hDC->nScale = hRef != nullptr ? hRef->nScale : 1;
     return TRUE;
-}
-
-BOOL CDC::DeleteDC() {
-    if (m_hDC == nullptr)
-        return FALSE;
-    delete Detach();
-    return TRUE;
-}
-
-CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
-    if (m_hDC == nullptr || m_hDC->type != DcHandle::Type::Memory || pBitmap == nullptr)
-        return nullptr;
-    GdiHandle* h = pBitmap->GetSafeHandle();
-    if (h == nullptr || h->type != GdiHandle::Type::Bitmap)
-        return nullptr;
-    if (h->pSelectedInto == m_hDC)
-        return pBitmap;
-    // A bitmap can be in one context at a time.
-    if (h->pSelectedInto != nullptr)
-        return nullptr;
-    GdiHandle* hOld = m_hDC->pBitmap;
-    CBitmap* pOld = hOld != nullptr ? dynamic_cast<CBitmap*>(hOld->pOwner) : nullptr;
-    h->pSelectedInto = m_hDC;
-    m_hDC->pBitmap = h;
-    platform::SelectOut(hOld);
-    return pOld;
-}
-
-CFont* CDC::SelectObject(CFont* pFont) {
-    if (m_hDC == nullptr || pFont == nullptr)
-        return nullptr;
-    GdiHandle* h = pFont->GetSafeHandle();
-    if (h == nullptr || h->type != GdiHandle::Type::Font)
-        return nullptr;
-    GdiHandle* hOld = m_hDC->pFont;
-    if (h == hOld)
-        return pFont;
-    CFont* pOld = hOld != nullptr ? dynamic_cast<CFont*>(hOld->pOwner) : nullptr;
-    ++h->nFontSelections;
-    m_hDC->pFont = h;
-    platform::SelectOut(hOld);
-    return pOld;
 }
 
 COLORREF CDC::SetBkColor(COLORREF crColor) {

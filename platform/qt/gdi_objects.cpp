@@ -1,4 +1,4 @@
-// Bitmaps and fonts: their lifetime, their owners and what GetObject reports.
+// Bitmaps and fonts: their records and what GetObject reports.
 #include "platform/qt/qt_gdi.h"
 
 #include <algorithm>
@@ -6,65 +6,16 @@
 
 namespace platform {
 
-namespace {
-int g_nLiveObjects = 0;
-} // namespace
-
-int LiveGdiObjectCount() {
-    return g_nLiveObjects;
-}
-
-namespace qt {
-void AdjustLiveCount(int nDelta) {
-    g_nLiveObjects += nDelta;
-}
-} // namespace qt
-
 GdiHandle::GdiHandle(Type t) : type(t) {
-    qt::AdjustLiveCount(+1);
+    AdjustLiveGdiCount(+1);
 }
 GdiHandle::~GdiHandle() {
-    qt::AdjustLiveCount(-1);
+    AdjustLiveGdiCount(-1);
 }
 
 } // namespace platform
 
 using platform::GdiHandle;
-
-CGdiObject::~CGdiObject() {
-    if (m_hObject == nullptr)
-        return;
-    // Still selected: the context keeps drawing with it and frees it when it
-    // is selected out, so that the context never holds a freed object.
-    if (m_hObject->IsSelected()) {
-        m_hObject->pOwner = nullptr;
-        m_hObject->bOrphaned = true;
-        return;
-    }
-    delete m_hObject;
-}
-
-BOOL CGdiObject::DeleteObject() {
-    if (m_hObject == nullptr || m_hObject->IsSelected())
-        return FALSE;
-    delete m_hObject;
-    m_hObject = nullptr;
-    return TRUE;
-}
-
-void CGdiObject::Attach(GdiHandle* h) {
-    m_hObject = h;
-    if (h != nullptr)
-        h->pOwner = this;
-}
-
-GdiHandle* CGdiObject::Detach() {
-    GdiHandle* h = m_hObject;
-    if (h != nullptr)
-        h->pOwner = nullptr;
-    m_hObject = nullptr;
-    return h;
-}
 
 namespace {
 // Copies at most nCount bytes of the description; without a buffer, reports

@@ -1,6 +1,7 @@
 # Sources of the Qt drawing half.
 target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/qt_gdi.h
+  ${CMAKE_CURRENT_LIST_DIR}/backend/gdi.h
   ${CMAKE_CURRENT_LIST_DIR}/gdi_bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_dc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_draw.cpp

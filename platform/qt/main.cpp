@@ -56,5 +56,5 @@ int main(int argc, char* argv[]) {
     char* toolkitArgv[] = {name, nullptr};
     QApplication app(nToolkitArgc, toolkitArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZUNT_APP_ID));
-    return platform::qt::RunApplication();
+    return platform::RunApplication();
 }

@@ -2,6 +2,7 @@
 // this backend. Internal to the Qt backend.
 #pragma once
 
+#include "platform/common/gdi_backend.h"
 #include "platform/gdi.h"
 #include "platform/resfile/resfile.h"
 
@@ -88,7 +89,6 @@ QImage ImageOf(const CBitmap& bitmap);
 constexpr COLORREF kClrInvalid = 0xFFFFFFFF; // what a colour query answers on failure
 // A stored pixel as it reads back: black or white in a monochrome bitmap.
 QRgb ReadablePixel(const GdiHandle& bitmap, QRgb px);
-void AdjustLiveCount(int nDelta);
 QImage ReadableImage(const GdiHandle& bitmap);
 // A decoded picture as a QImage of the given format; its 0xAARRGGBB pixels
 // are copied as they are.

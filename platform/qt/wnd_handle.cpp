@@ -2,6 +2,8 @@
 #include "platform/qt/wnd_handle.h"
 
 #include "platform/app.h"
+#include "platform/common/app_backend.h"
+#include "platform/common/wnd_backend.h"
 #include "platform/qt/wnd_widget.h"
 
 #include <QCoreApplication>
@@ -13,36 +15,6 @@
 #include <unordered_set>
 
 namespace platform {
-
-namespace {
-// The messages being delivered right now, innermost first. A handler may
-// delete its own object (a frame deletes itself once its window is gone), and
-// the delivery must not touch the object after that.
-struct Delivery {
-    CWnd* pWnd;
-    bool bObjectGone;
-    Delivery* pOuter;
-};
-Delivery* g_pDeliveries = nullptr;
-} // namespace
-
-LRESULT WndHandle::Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Default() works on the message being handled; a message sent from a
-    // handler nests, so the outer message comes back afterwards.
-    const CWnd::CurrentMessage saved = pWnd->m_current;
-    pWnd->m_current = {message, wParam, lParam};
-    Delivery delivery{pWnd, false, g_pDeliveries};
-    g_pDeliveries = &delivery;
-    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
-    g_pDeliveries = delivery.pOuter;
-    if (!delivery.bObjectGone)
-        pWnd->m_current = saved;
-    return result;
-}
-
-void WndHandle::CallPostNcDestroy(CWnd* pWnd) {
-    pWnd->PostNcDestroy();
-}
 
 namespace qt {
 namespace {
@@ -220,13 +192,17 @@ void RunDeferredPostNcDestroy() {
     }
 }
 
-void ForgetObject(CWnd* pWnd) {
-    auto& d = Deferred();
+} // namespace qt
+
+// No deferred call reaches the object any more, and the deliveries of
+// messages to it that are still running leave it alone.
+void backend::ForgetObject(CWnd* pWnd) {
+    auto& d = qt::Deferred();
     d.erase(std::remove(d.begin(), d.end(), pWnd), d.end());
-    for (Delivery* p = g_pDeliveries; p != nullptr; p = p->pOuter)
-        if (p->pWnd == pWnd)
-            p->bObjectGone = true;
+    ForgetDeliveriesTo(pWnd);
 }
+
+namespace qt {
 
 void DestroyHandle(WndHandle* h) {
     if (!IsLive(h) || h->bDestroying)

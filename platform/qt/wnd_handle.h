@@ -67,8 +67,11 @@ struct WndHandle {
     // control returns to the event loop.
     bool bCreated = false;
 
-    // The way in for the backend to the window's own message state.
-    static LRESULT Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The way in for the backend to the window's own message state: delivers
+    // a message to the object, Default() working on it while the object's
+    // WindowProc runs. Sets *pbGone when the object was deleted meanwhile.
+    static LRESULT Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                        bool* pbGone = nullptr);
     static void CallPostNcDestroy(CWnd* pWnd);
 };
 
@@ -84,9 +87,6 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs,
 BOOL FinishCreate(WndHandle* h, CREATESTRUCT& cs, const QRect& r);
 // Runs the PostNcDestroy calls deferred by failed creations.
 void RunDeferredPostNcDestroy();
-// An object going away: no deferred call reaches it any more, and the
-// deliveries of messages to it that are still running leave it alone.
-void ForgetObject(CWnd* pWnd);
 // Sends WM_DESTROY to the window and then its children, frees the records
 // children first and calls each object's PostNcDestroy.
 void DestroyHandle(WndHandle* h);
@@ -98,10 +98,6 @@ LRESULT Dispatch(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Whether the record is one of the windows that exist now.
 bool IsLive(const WndHandle* h);
-// Called once a window is gone, before its PostNcDestroy: the application
-// lets go of its main window and ends its message loop.
-void OnWindowGone(CWnd* pWnd);
-
 // Queues a message for the window; false when it has no widget.
 bool PostToWindow(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 

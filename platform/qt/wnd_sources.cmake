@@ -1,5 +1,6 @@
 # Sources of the Qt window half.
 target_sources(zunt_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/backend/wnd.h
   ${CMAKE_CURRENT_LIST_DIR}/app_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_resources.cpp

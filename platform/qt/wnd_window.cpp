@@ -1,5 +1,6 @@
-// CWnd: creation, destruction and the road of a message through the
-// message map to its handler or the default processing.
+// CWnd on Qt: making the window, destroying it, the default processing,
+// messages sent and posted, and the windows behind handles.
+#include "platform/common/wnd_backend.h"
 #include "platform/qt/qt_gdi.h"
 #include "platform/qt/wnd_handle.h"
 
@@ -11,43 +12,18 @@
 
 namespace pq = platform::qt;
 
-CWnd::CWnd() = default;
-
-CWnd::~CWnd() {
-    // A window must not outlive its object; only the base's handlers run now.
-    if (m_hWnd)
-        DestroyWindow();
-    pq::ForgetObject(this);
+void platform::backend::PrepareCreateStruct(CREATESTRUCT& cs, UINT nID) {
+    cs.hMenu = nID;
 }
 
-BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
-                  const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
-    cs.hMenu = nID;
-    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.style = LONG(dwStyle);
-    cs.lpszName = lpszWindowName;
-    cs.lpszClass = lpszClassName;
-    if (m_hWnd || !PreCreateWindow(cs))
-        return FALSE;
+BOOL platform::backend::CreateWindowFor(CWnd* pWnd, CREATESTRUCT& cs) {
     platform::WndHandle* pParent = cs.hwndParent;
     if ((cs.style & WS_CHILD) && !pq::IsLive(pParent))
         return FALSE;
-    platform::WndHandle* h = pq::CreateHandle(this, pParent, cs);
+    platform::WndHandle* h = pq::CreateHandle(pWnd, pParent, cs);
     if (!pParent)
         h->outer->setWindowTitle(QString::fromUtf8(h->text.c_str()));
     return pq::FinishCreate(h, cs, QRect(cs.x, cs.y, cs.cx, cs.cy));
-}
-
-BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
-    return TRUE;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -56,8 +32,6 @@ BOOL CWnd::DestroyWindow() {
     pq::DestroyHandle(m_hWnd);
     return TRUE;
 }
-
-void CWnd::PostNcDestroy() {}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {

@@ -8,10 +8,6 @@
 namespace pw = platform::win32;
 
 namespace {
-std::string TitleFromString(const std::string& text) {
-    return text.substr(0, text.find('\n'));
-}
-
 // A copy of the frame's window class with the icon of the frame's resource
 // id, registered once per class and icon, as the framework does for frames.
 const char* ClassWithIcon(const char* lpszClass, UINT nIDResource) {
@@ -31,23 +27,11 @@ const char* ClassWithIcon(const char* lpszClass, UINT nIDResource) {
 }
 } // namespace
 
-IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
-
-CFrameWnd::CFrameWnd() = default;
-
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass)
-        cs.lpszClass =
-            AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, COLOR_WINDOW + 1);
-    cs.dwExStyle |= WS_EX_CLIENTEDGE;
-    return TRUE;
-}
-
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
     if (m_hWnd)
         return FALSE;
-    const std::string title = TitleFromString(pw::ResourceString(nIDResource));
+    const std::string title = platform::FrameTitle(nIDResource);
     CREATESTRUCT cs{};
     cs.lpCreateParams = pContext;
     cs.hInstance = pw::Instance();
@@ -74,13 +58,6 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         h->hAccel = pw::ResourceAccelerators(nIDResource);
     RecalcLayout();
     return TRUE;
-}
-
-BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
-    CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CFrameWnd::RecalcLayout() {
@@ -114,10 +91,6 @@ LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return CWnd::DefWindowProc(message, wParam, lParam);
-}
-
-void CFrameWnd::PostNcDestroy() {
-    delete this;
 }
 
 namespace platform::win32 {

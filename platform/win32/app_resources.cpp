@@ -4,7 +4,6 @@
 
 #include "platform/testing.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -137,16 +136,6 @@ std::vector<DWORD> DialogTemplateBytes(UINT nID) {
 }
 
 } // namespace platform::win32
-
-int AfxLoadString(UINT nID, char* lpszBuf, UINT nMaxBuf) {
-    if (!lpszBuf || nMaxBuf == 0)
-        return 0;
-    const std::string text = platform::win32::ResourceString(nID);
-    const std::size_t n = std::min<std::size_t>(text.size(), nMaxBuf - 1);
-    std::memcpy(lpszBuf, text.data(), n);
-    lpszBuf[n] = '\0';
-    return int(n);
-}
 
 namespace platform::testing {
 void SetResources(const res::ResourceFile* pResources) {

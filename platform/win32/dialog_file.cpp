@@ -1,7 +1,5 @@
-// CFileDialog: the system's Open and Save As boxes, or a test's answer.
+// The system's Open and Save As boxes of comdlg32.
 #include "platform/win32/win32_internal.h"
-
-#include "platform/testing.h"
 
 #include <commdlg.h>
 
@@ -9,11 +7,6 @@
 #include <vector>
 
 namespace {
-
-platform::testing::FileDialogHandler& TestAnswer() {
-    static platform::testing::FileDialogHandler handler;
-    return handler;
-}
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*||" becomes the box's list of strings,
 // each ended by a null character, the list by a second one.
@@ -27,9 +20,11 @@ std::string SystemFilter(const std::string& filter) {
     return list;
 }
 
-// The path the user chose, empty when the box was cancelled.
-std::string AskSystem(bool bOpen, const std::string& fileName, const std::string& filter,
-                      const std::string& defExt, DWORD dwFlags, CWnd* pParentWnd) {
+} // namespace
+
+std::string platform::backend::AskFileName(bool bOpen, const std::string& fileName,
+                                           const std::string& filter, const std::string& defExt,
+                                           DWORD dwFlags, CWnd* pParentWnd) {
     // Room for the longest path the box gives back.
     std::vector<char> path(32768, '\0');
     fileName.copy(path.data(), path.size() - 1);
@@ -49,29 +44,6 @@ std::string AskSystem(bool bOpen, const std::string& fileName, const std::string
     return bChosen ? std::string(path.data()) : std::string();
 }
 
-} // namespace
-
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
-                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt ? lpszDefExt : ""),
-      m_strFileName(lpszFileName ? lpszFileName : ""), m_dwFlags(dwFlags),
-      m_strFilter(lpszFilter ? lpszFilter : ""), m_pParentWnd(pParentWnd) {}
-
-int CFileDialog::DoModal() {
-    const bool bOpen = m_bOpenFileDialog != FALSE;
-    std::string chosen = TestAnswer() ? TestAnswer()(bOpen, m_strFileName)
-                                      : AskSystem(bOpen, m_strFileName, m_strFilter, m_strDefExt,
-                                                  m_dwFlags, m_pParentWnd);
-    if (chosen.empty())
-        return IDCANCEL;
-    if (!m_strDefExt.empty() && std::filesystem::path(chosen).extension().empty())
-        chosen += "." + m_strDefExt;
-    m_strPathName = chosen;
-    return IDOK;
+bool platform::backend::HasExtension(const std::string& path) {
+    return !std::filesystem::path(path).extension().empty();
 }
-
-namespace platform::testing {
-void SetFileDialogHandler(FileDialogHandler handler) {
-    TestAnswer() = std::move(handler);
-}
-} // namespace platform::testing

@@ -122,24 +122,6 @@ void CDialog::EndDialog(int nResult) {
         ::EndDialog(m_hWnd, nResult);
 }
 
-BOOL CDialog::OnInitDialog() {
-    CDataExchange dx{FALSE, this};
-    DoDataExchange(&dx);
-    return TRUE;
-}
-
-void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {}
-
-void CDialog::OnOK() {
-    CDataExchange dx{TRUE, this};
-    DoDataExchange(&dx);
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 namespace platform::win32 {
 // Runs the test's hook for a dialog that shows (see WndProc).
 bool RunDialogHook(CWnd* pWnd, UINT message) {

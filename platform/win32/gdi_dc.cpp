@@ -5,20 +5,6 @@
 
 namespace platform {
 
-namespace {
-// Takes a record out of one context; an orphaned record goes with it.
-void SelectOut(GdiHandle* h) {
-    if (h == nullptr)
-        return;
-    if (h->type == GdiHandle::Type::Bitmap)
-        h->pSelectedInto = nullptr;
-    else
-        --h->nFontSelections;
-    if (h->bOrphaned && !h->IsSelected())
-        delete h;
-}
-} // namespace
-
 DcHandle::DcHandle(Type t, HDC h, HWND hOwner) : type(t), hDC(h), hWnd(hOwner) {
     AdjustLiveGdiCount(+1);
     if (type == Type::Memory) {
@@ -66,24 +52,14 @@ void UnwrapDc(DcHandle* h) {
     delete h;
 }
 
+bool backend::SelectIntoDc(DcHandle* hDC, GdiHandle* h) {
+    return ::SelectObject(hDC->hDC, h->hObject) != nullptr;
+}
+
 } // namespace platform
 
 using platform::DcHandle;
 using platform::GdiHandle;
-
-CDC::~CDC() {
-    delete m_hDC;
-}
-
-void CDC::Attach(DcHandle* h) {
-    m_hDC = h;
-}
-
-DcHandle* CDC::Detach() {
-    DcHandle* h = m_hDC;
-    m_hDC = nullptr;
-    return h;
-}
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     if (m_hDC != nullptr)
@@ -93,50 +69,6 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
         return FALSE;
     m_hDC = new DcHandle(DcHandle::Type::Memory, hDC, nullptr);
     return TRUE;
-}
-
-BOOL CDC::DeleteDC() {
-    if (m_hDC == nullptr)
-        return FALSE;
-    delete Detach();
-    return TRUE;
-}
-
-CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
-    if (m_hDC == nullptr || m_hDC->type != DcHandle::Type::Memory || pBitmap == nullptr)
-        return nullptr;
-    GdiHandle* h = pBitmap->GetSafeHandle();
-    if (h == nullptr || h->type != GdiHandle::Type::Bitmap)
-        return nullptr;
-    if (h->pSelectedInto == m_hDC)
-        return pBitmap;
-    // A bitmap can be in one context at a time.
-    if (h->pSelectedInto != nullptr || ::SelectObject(m_hDC->hDC, h->hObject) == nullptr)
-        return nullptr;
-    GdiHandle* hOld = m_hDC->pBitmap;
-    CBitmap* pOld = hOld != nullptr ? dynamic_cast<CBitmap*>(hOld->pOwner) : nullptr;
-    h->pSelectedInto = m_hDC;
-    m_hDC->pBitmap = h;
-    platform::SelectOut(hOld);
-    return pOld;
-}
-
-CFont* CDC::SelectObject(CFont* pFont) {
-    if (m_hDC == nullptr || pFont == nullptr)
-        return nullptr;
-    GdiHandle* h = pFont->GetSafeHandle();
-    if (h == nullptr || h->type != GdiHandle::Type::Font)
-        return nullptr;
-    GdiHandle* hOld = m_hDC->pFont;
-    if (h == hOld)
-        return pFont;
-    if (::SelectObject(m_hDC->hDC, h->hObject) == nullptr)
-        return nullptr;
-    CFont* pOld = hOld != nullptr ? dynamic_cast<CFont*>(hOld->pOwner) : nullptr;
-    ++h->nFontSelections;
-    m_hDC->pFont = h;
-    platform::SelectOut(hOld);
-    return pOld;
 }
 
 int CDC::GetDeviceCaps(int nIndex) const {

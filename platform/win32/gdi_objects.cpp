@@ -1,22 +1,11 @@
-// Bitmaps and fonts: their lifetime, their owners, and how they are made.
+// Bitmaps and fonts: their records, what GetObject reports and how they are
+// made.
 #include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_internal.h"
 
 #include <cstring>
 
 namespace platform {
-
-namespace {
-int g_nLiveObjects = 0;
-} // namespace
-
-int LiveGdiObjectCount() {
-    return g_nLiveObjects;
-}
-
-void AdjustLiveGdiCount(int nDelta) {
-    g_nLiveObjects += nDelta;
-}
 
 GdiHandle::GdiHandle(Type t, HGDIOBJ h, bool bOwns) : type(t), hObject(h), bOwnsObject(bOwns) {
     AdjustLiveGdiCount(+1);
@@ -31,41 +20,6 @@ GdiHandle::~GdiHandle() {
 } // namespace platform
 
 using platform::GdiHandle;
-
-CGdiObject::~CGdiObject() {
-    if (m_hObject == nullptr)
-        return;
-    // Still selected: the context keeps drawing with it and frees it when it
-    // is selected out, so that the context never holds a freed object.
-    if (m_hObject->IsSelected()) {
-        m_hObject->pOwner = nullptr;
-        m_hObject->bOrphaned = true;
-        return;
-    }
-    delete m_hObject;
-}
-
-BOOL CGdiObject::DeleteObject() {
-    if (m_hObject == nullptr || m_hObject->IsSelected())
-        return FALSE;
-    delete m_hObject;
-    m_hObject = nullptr;
-    return TRUE;
-}
-
-void CGdiObject::Attach(GdiHandle* h) {
-    m_hObject = h;
-    if (h != nullptr)
-        h->pOwner = this;
-}
-
-GdiHandle* CGdiObject::Detach() {
-    GdiHandle* h = m_hObject;
-    if (h != nullptr)
-        h->pOwner = nullptr;
-    m_hObject = nullptr;
-    return h;
-}
 
 int CGdiObject::GetObject(int nCount, void* pObject) const {
     if (m_hObject == nullptr || m_hObject->hObject == nullptr)

@@ -9,5 +9,5 @@ int WINAPI WinMain(HINSTANCE /*hInstance*/, HINSTANCE /*hPrevInstance*/, LPSTR l
                    int /*nCmdShow*/) {
     if (CWinApp* pApp = AfxGetApp())
         pApp->m_lpCmdLine = lpCmdLine;
-    return platform::win32::RunApplication();
+    return platform::RunApplication();
 }

@@ -2,6 +2,8 @@
 target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/win32_internal.h
   ${CMAKE_CURRENT_LIST_DIR}/win32_gdi.h
+  ${CMAKE_CURRENT_LIST_DIR}/backend/gdi.h
+  ${CMAKE_CURRENT_LIST_DIR}/backend/wnd.h
   ${CMAKE_CURRENT_LIST_DIR}/app_accelerators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_comctl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_frame.cpp

@@ -3,6 +3,7 @@
 // backend.
 #pragma once
 
+#include "platform/common/gdi_backend.h"
 #include "platform/gdi.h"
 
 namespace platform {
@@ -55,7 +56,6 @@ struct DcHandle {
     GdiHandle* pFont = nullptr;
 };
 
-void AdjustLiveGdiCount(int nDelta);
 // A record for a context the window system owns, and its end.
 DcHandle* WrapDc(HDC hDC);
 void UnwrapDc(DcHandle* h);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/app.h"
+#include "platform/common/app_backend.h"
 #include "platform/resfile/resfile.h"
 
 #include <map>
@@ -34,8 +35,8 @@ struct WndHandle {
     }
 
     // Delivers a message to the object: Default() works on it while the
-    // object's WindowProc runs. Returns false in *pbGone when the object was
-    // deleted meanwhile.
+    // object's WindowProc runs. Sets *pbGone when the object was deleted
+    // meanwhile.
     static LRESULT Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pbGone);
     static void CallPostNcDestroy(CWnd* pWnd);
 };
@@ -55,10 +56,6 @@ BOOL CreateFor(CWnd* pWnd, const CREATESTRUCT& cs);
 void Subclass(CWnd* pWnd, HWND hWnd);
 // The record of a window of ours, or null.
 WndHandle* HandleOf(HWND hWnd);
-// An object going away: deliveries still running leave it alone.
-void ForgetObject(CWnd* pWnd);
-// The main window is gone: the application lets go of it and ends its loop.
-void OnWindowGone(CWnd* pWnd);
 // A context for an HDC the window system hands to a message (WM_ERASEBKGND),
 // valid until the message is handled.
 CDC* TemporaryDc(HDC hDC);
@@ -95,11 +92,6 @@ bool TranslateFrameAccelerator(MSG* pMsg);
 // main window as its close box does.
 void InstallCloseRequests(HWND hMainWnd);
 void RemoveCloseRequests();
-void CloseMainWindow();
-
-// What the program's entry point does: InitInstance, then the message loop
-// when it succeeded. Returns the exit code.
-int RunApplication();
 
 // Registers the window classes of the common controls (the system's
 // InitCommonControls, kept apart from the framework's name for it).

@@ -1,6 +1,7 @@
 // The window procedure of every window of ours: it attaches a new window to
 // its object, hands every message to the object's WindowProc, and detaches
 // the object once the window is gone.
+#include "platform/common/wnd_backend.h"
 #include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_internal.h"
 
@@ -10,16 +11,6 @@
 namespace platform {
 
 namespace {
-// The messages being delivered right now, innermost first. A handler may
-// delete its own object (a frame deletes itself once its window is gone), and
-// the delivery must not touch the object after that.
-struct Delivery {
-    CWnd* pWnd;
-    bool bObjectGone;
-    Delivery* pOuter;
-};
-Delivery* g_pDeliveries = nullptr;
-
 // The object the window being created belongs to; its first message claims it.
 CWnd* g_pWndInit = nullptr;
 
@@ -45,30 +36,10 @@ WndHandle* Attach(CWnd* pWnd, HWND hWnd) {
 void Detach(HWND hWnd, CWnd* pWnd) {
     Handles().erase(hWnd);
     pWnd->m_hWnd = nullptr;
-    win32::OnWindowGone(pWnd);
+    platform::OnWindowGone(pWnd);
     WndHandle::CallPostNcDestroy(pWnd);
 }
 } // namespace
-
-LRESULT WndHandle::Call(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool* pbGone) {
-    // Default() works on the message being handled; a message sent from a
-    // handler nests, so the outer message comes back afterwards.
-    const CWnd::CurrentMessage saved = pWnd->m_current;
-    pWnd->m_current = {message, wParam, lParam};
-    Delivery delivery{pWnd, false, g_pDeliveries};
-    g_pDeliveries = &delivery;
-    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
-    g_pDeliveries = delivery.pOuter;
-    if (!delivery.bObjectGone)
-        pWnd->m_current = saved;
-    if (pbGone)
-        *pbGone = delivery.bObjectGone;
-    return result;
-}
-
-void WndHandle::CallPostNcDestroy(CWnd* pWnd) {
-    pWnd->PostNcDestroy();
-}
 
 namespace win32 {
 
@@ -137,11 +108,14 @@ void Subclass(CWnd* pWnd, HWND hWnd) {
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WndProc)));
 }
 
-void ForgetObject(CWnd* pWnd) {
-    for (Delivery* p = g_pDeliveries; p != nullptr; p = p->pOuter)
-        if (p->pWnd == pWnd)
-            p->bObjectGone = true;
+} // namespace win32
+
+// Deliveries still running leave the object alone.
+void backend::ForgetObject(CWnd* pWnd) {
+    ForgetDeliveriesTo(pWnd);
 }
+
+namespace win32 {
 
 CDC* TemporaryDc(HDC hDC) {
     auto& slot = TemporaryDcs()[hDC];

@@ -1,5 +1,6 @@
-// CWnd: creation, destruction, the default processing, messages sent and
-// posted, and the objects behind window handles.
+// CWnd on Win32: making the window, destroying it, the default processing,
+// messages sent and posted, and the objects behind window handles.
+#include "platform/common/wnd_backend.h"
 #include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_internal.h"
 
@@ -29,40 +30,15 @@ CWnd* ForeignWnd(HWND hWnd) {
 }
 } // namespace
 
-CWnd::CWnd() = default;
-
-CWnd::~CWnd() {
-    // A window must not outlive its object; only the base's handlers run now.
-    if (m_hWnd)
-        DestroyWindow();
-    pw::ForgetObject(this);
-}
-
-BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
-                  const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
+void platform::backend::PrepareCreateStruct(CREATESTRUCT& cs, UINT nID) {
     cs.hInstance = pw::Instance();
     cs.hMenu = reinterpret_cast<HMENU>(UINT_PTR(nID));
-    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.style = LONG(dwStyle);
-    cs.lpszName = lpszWindowName;
-    cs.lpszClass = lpszClassName;
-    if (m_hWnd || !PreCreateWindow(cs))
-        return FALSE;
-    if ((cs.style & WS_CHILD) && !::IsWindow(cs.hwndParent))
-        return FALSE;
-    return pw::CreateFor(this, cs);
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!cs.lpszClass)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
-    return TRUE;
+BOOL platform::backend::CreateWindowFor(CWnd* pWnd, CREATESTRUCT& cs) {
+    if ((cs.style & WS_CHILD) && !::IsWindow(cs.hwndParent))
+        return FALSE;
+    return pw::CreateFor(pWnd, cs);
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -70,8 +46,6 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     return ::DestroyWindow(m_hWnd);
 }
-
-void CWnd::PostNcDestroy() {}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd)

@@ -10,6 +10,7 @@ set -euo pipefail
 
 config=$(realpath "$1")
 skip=77
+. "$(dirname "$(realpath "$0")")/../support/x11_session.sh"
 for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool xwd python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
@@ -50,19 +51,7 @@ zunt="$work/root/usr/bin/zunt"
 shipped="$work/root/usr/share/zunt/levels"
 [ -x "$zunt" ] && [ -f "$shipped/level1.lvl" ] || fail "the package lacks the program or its levels"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    cat "$work/xvfb.log"
-    echo "SKIP: Xvfb could not start a display"
-    exit $skip
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
+x11_start_display "$work"
 export QT_QPA_PLATFORM=xcb
 unset XDG_DATA_HOME
 # The toolkit's run-time folder too stays inside the temporary folder.
@@ -74,19 +63,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_game() {
     "$zunt" "$@" >"$work/zunt.log" 2>&1 &
     game_pid=$!
-    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Zunt$' | head -n1) ||
+    wid=$(x11_window 15 Zunt --pid "$game_pid") ||
         { cat "$work/zunt.log"; fail "no window titled Zunt appeared"; }
     # Long enough for the first paint.
     sleep 1
 }
 
 wait_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end: $1"
-    wait "$game_pid" || fail "the game ended with an error: $1"
+    x11_wait_exit "$game_pid" 100 game "$1"
     game_pid=""
 }
 

@@ -12,6 +12,7 @@ set -euo pipefail
 session=$1
 editor=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
+. "$here/../support/x11_session.sh"
 export DISPLAY=":$(head -n1 "$session/display")"
 
 work=$(mktemp -d)
@@ -30,8 +31,7 @@ fail() {
 
 # The id of the visible window with exactly this title, waiting for it.
 window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 ||
-        fail "no window titled '$1' appeared"
+    x11_window 60 "$1" || fail "no window titled '$1' appeared"
 }
 
 wait_gone() {
@@ -93,12 +93,7 @@ echo "ok: Ctrl+T started the game on the board"
 
 xdotool windowfocus --sync "$wid"
 press alt+F4
-for _ in $(seq 300); do
-    kill -0 "$editor_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Alt+F4"
-wait "$editor_pid" || fail "the editor ended with an error"
+x11_wait_exit "$editor_pid" 300 editor "Alt+F4"
 editor_pid=""
 [ -d "$folder" ] && fail "the game folder $folder outlived the editor"
 echo "PASS"

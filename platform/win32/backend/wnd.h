@@ -1,0 +1,4 @@
+// The Win32 backend's window records under the name shared code includes.
+#pragma once
+
+#include "platform/win32/win32_internal.h"
