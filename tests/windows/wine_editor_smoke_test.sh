@@ -23,9 +23,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Reports on stderr, so that a failure inside $(...) is seen too.
 fail() {
-    echo "FAIL: $*"
-    [ -f "$work/edit.log" ] && cat "$work/edit.log"
+    {
+        echo "FAIL: $*"
+        [ -f "$work/edit.log" ] && cat "$work/edit.log"
+    } >&2
     exit 1
 }
 
@@ -80,11 +83,23 @@ press Escape
 wait_gone 'Open'
 echo "ok: Ctrl+O showed the Open box"
 
-xdotool windowfocus --sync "$wid"
-press ctrl+t
-game=$(window 'Zunt')
-folder=$(comm -13 <(echo "$folders_before") <(game_folders))
+# The editor makes the game's folder before it starts the game. Wine may
+# still be handing the focus back from the Open box, so a Ctrl+T after which
+# no folder appears was lost and is pressed again.
+new_folders() {
+    comm -13 <(echo "$folders_before") <(game_folders)
+}
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$wid"
+    press ctrl+t
+    for _ in $(seq 50); do
+        [ -n "$(new_folders)" ] && break 2
+        sleep 0.1
+    done
+done
+folder=$(new_folders)
 [ -n "$folder" ] || fail "Test in Game made no game folder"
+game=$(window 'Zunt')
 cmp -s "$folder/levels/level1.lvl" smoke.lvl || fail "the game's level 1 is not the board"
 xdotool windowfocus --sync "$game"
 press alt+F4
