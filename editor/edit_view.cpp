@@ -3,6 +3,7 @@
 #include "editor/edit_view.h"
 
 #include "editor/res/edit_resource.h"
+#include "game/progress_file.h"
 #include "game/tile.h"
 
 #include <filesystem>
@@ -50,9 +51,14 @@ CEditView::~CEditView() {
     m_board.DeleteTiles();
     m_dcMem.DeleteDC();
     m_bmpMem.DeleteObject();
+    // The game writes its progress file as it closes. A folder without one
+    // belongs to a game still open, which reads its level from there to
+    // restart it: that folder stays, for the system's temporary folder
+    // clean-up.
     std::error_code error;
     for (const std::string& folder : m_testFolders)
-        std::filesystem::remove_all(folder, error);
+        if (std::filesystem::exists(std::filesystem::path(folder) / progressfile::kPath, error))
+            std::filesystem::remove_all(folder, error);
 }
 
 BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {

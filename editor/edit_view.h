@@ -76,7 +76,8 @@ public:
     // Paints done so far, for the tests of responsiveness.
     int m_nPaints = 0;
 
-    // The folders Test in Game made; removed when the view goes.
+    // The folders of the games Test in Game started; when the view goes,
+    // each whose game has closed is removed.
     std::vector<std::string> m_testFolders;
 
     // The tiles on show: the drawn board, or the playback.

@@ -51,7 +51,6 @@ void CEditView::OnLevelTestInGame() {
     const std::string folder = MakeGameFolder();
     bool bStarted = false;
     if (!folder.empty()) {
-        m_testFolders.push_back(folder);
         const int nPar = NoParReason(m_bAnswerKnown ? &m_answer : nullptr) == 0
                              ? int(m_answer.moves.size())
                              : m_doc.m_nPar;
@@ -60,6 +59,11 @@ void CEditView::OnLevelTestInGame() {
             replacefile::Replace(level, m_doc.FileBytes(nPar)) &&
             reinterpret_cast<std::uintptr_t>(ShellExecute(m_hWnd, "open", GameProgram().c_str(),
                                                           nullptr, folder.c_str(), SW_SHOW)) > 32;
+        std::error_code error;
+        if (bStarted)
+            m_testFolders.push_back(folder);
+        else
+            fs::remove_all(folder, error);
     }
     if (!bStarted)
         MessageBox(LoadText(IDS_TEST_FAILED).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);

@@ -35,6 +35,12 @@ protected:
             });
         Start();
     }
+
+    void CloseEditor() {
+        Frame().DestroyWindow();
+        pt::ProcessEvents();
+        m_pApp.reset();
+    }
 };
 
 TEST_F(LaunchTest, TheGameStartsOnTheBoardInAFolderOfItsOwn) {
@@ -58,18 +64,30 @@ TEST_F(LaunchTest, TheGameStartsOnTheBoardInAFolderOfItsOwn) {
     EXPECT_EQ(testsupport::ReadBytes(m_folder.LevelPath(1)), "the player's own level");
     EXPECT_TRUE(m_boxes.empty());
 
-    // The folder goes with the editor.
-    Frame().DestroyWindow();
-    pt::ProcessEvents();
-    m_pApp.reset();
+    // The game closed, leaving its progress: the folder goes with the editor.
+    testsupport::WriteBytes(fs::path(launch.directory) / "levels/settings.dat", "\1\1\r\n0");
+    CloseEditor();
     EXPECT_FALSE(fs::exists(launch.directory));
 }
 
-TEST_F(LaunchTest, AGameThatCannotStartIsReported) {
+// A game still open reads its level again to restart it: closing the editor
+// leaves its folder alone.
+TEST_F(LaunchTest, TheFolderOfAGameStillOpenOutlivesTheEditor) {
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_TEST_IN_GAME));
+    ASSERT_EQ(m_launches.size(), 1u);
+    const fs::path folder = m_launches[0].directory;
+    CloseEditor();
+    EXPECT_TRUE(fs::exists(folder / "levels/level1.lvl"));
+    fs::remove_all(folder);
+}
+
+TEST_F(LaunchTest, AGameThatCannotStartIsReportedAndLeavesNoFolder) {
     m_bStarts = false;
     ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_TEST_IN_GAME));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "The game could not be started.");
+    ASSERT_EQ(m_launches.size(), 1u);
+    EXPECT_FALSE(fs::exists(m_launches[0].directory));
 }
 
 } // namespace
