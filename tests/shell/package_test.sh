@@ -10,7 +10,7 @@ set -euo pipefail
 
 config=$(realpath "$1")
 skip=77
-. "$(dirname "$(realpath "$0")")/../support/x11_session.sh"
+. "$(dirname "$(realpath "$0")")/../support/x11_display.sh"
 for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool xwd python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"

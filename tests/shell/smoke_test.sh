@@ -9,7 +9,7 @@ set -euo pipefail
 
 zunt=$(realpath "$1")
 skip=77
-. "$(dirname "$(realpath "$0")")/../support/x11_session.sh"
+. "$(dirname "$(realpath "$0")")/../support/x11_display.sh"
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "SKIP: Xvfb or xdotool is not installed (scripts/install-deps.sh installs both)"

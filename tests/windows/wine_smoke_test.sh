@@ -10,7 +10,7 @@ set -euo pipefail
 session=$1
 zunt=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-. "$here/../support/x11_session.sh"
+. "$here/../support/x11_display.sh"
 export DISPLAY=":$(head -n1 "$session/display")"
 
 work=$(mktemp -d)

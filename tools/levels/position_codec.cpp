@@ -286,13 +286,10 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     const std::uint64_t greenRank = kindRank / counts.nPinkAmongRest;
 
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
-    // `chosen` has one spare place for an end mark no tile number equals.
-    std::uint8_t cells[CELLS], kinds[CELLS], chosen[CELLS + 1];
+    std::uint8_t cells[CELLS], kinds[CELLS], chosen[CELLS];
     Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()), cells);
     std::fill(kinds, kinds + tiles, static_cast<std::uint8_t>(TILE_STONE));
-    // Each colour takes its subset of the tiles still without a colour. The
-    // walk over the tiles decides by arithmetic, not by branches, which would
-    // be guessed wrong about once a tile.
+    // Each colour takes its subset of the tiles still without a colour.
     const struct {
         int kind, count;
         std::uint64_t rank;
@@ -302,7 +299,6 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     int open = tiles;
     for (const auto& layer : layers) {
         Unrank(layer.rank, layer.count, open, chosen);
-        chosen[layer.count] = 0xFF;
         int seen = 0, next = 0;
         for (int t = 0; t < tiles && next < layer.count; ++t) {
             if (kinds[t] != TILE_STONE)
