@@ -35,20 +35,6 @@ bool CPositionStore::Equal(std::uint32_t index, const std::uint64_t* key) const 
     return ((held[m_nWords - 1] ^ key[m_nWords - 1]) & m_nLastMask) == 0;
 }
 
-void CPositionStore::PrefetchKey(std::uint64_t hash) const {
-    const std::uint32_t tag = TagOf(hash);
-    const std::size_t slots = m_table.size();
-    std::size_t slot = SlotOf(hash);
-    for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
-        if ((entry & m_nTagMask) == tag) {
-            __builtin_prefetch(Key((entry & m_nIndexMask) - 1));
-            return;
-        }
-        if (++slot == slots)
-            slot = 0;
-    }
-}
-
 std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key,
                                                       std::uint64_t hash) {
     if (5 * (m_nSize + 1) > 4 * m_table.size())

@@ -32,10 +32,9 @@ public:
     // Adds the key, of hash `hash`, unless an equal one is already held.
     // Returns the key's number and whether it was added now.
     std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash);
-    // Ask the processor for the memory that an Insert of the hash will read:
-    // first the table slot, then, once that has arrived, the key it names.
+    // Ask the processor for the table slot that an Insert of the hash will
+    // read first.
     void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&m_table[SlotOf(hash)]); }
-    void PrefetchKey(std::uint64_t hash) const;
 
     std::size_t Size() const { return m_nSize; }
     const std::uint64_t* Key(std::uint32_t index) const {

@@ -35,8 +35,8 @@ public:
         std::vector<std::uint64_t> key(m_codec.Words());
         m_codec.Encode(m_from, key.data());
         m_store.Insert(key.data(), m_store.HashOf(key.data()));
-        m_ready.keys.resize(4 * key.size());
-        m_ahead.keys.resize(4 * key.size());
+        for (Moves& moves : m_moves)
+            moves.keys.resize(4 * key.size());
     }
 
     // Plays every move from position `index`; positions must be expanded in
@@ -48,19 +48,15 @@ public:
             m_depthStarts.push_back(index);
             m_nDepthEnd = static_cast<std::uint32_t>(m_store.Size());
         }
-        if (m_ready.nIndex != index)
-            Prepare(index, m_ready);
-        for (int d = 0; d < 4; ++d)
-            if (m_ready.next[d].bNew)
-                m_store.PrefetchKey(m_ready.next[d].nHash);
-        // The next position's moves are played now, so that the memory its
-        // keys will be looked up in arrives while this one's are stored.
-        m_ahead.nIndex = NO_POSITION;
-        if (index + std::size_t{1} < m_store.Size())
-            Prepare(index + 1, m_ahead);
+        // The moves of the position after next are played now, so that the
+        // table slots their keys will be looked up in arrive while this
+        // position's and the next one's moves are stored.
+        const Moves& ready = Prepared(index);
+        if (index + std::size_t{2} < m_store.Size())
+            Prepared(index + 2);
         const std::size_t words = m_codec.Words();
         for (int d = 0; d < 4; ++d) {
-            const Successor& next = m_ready.next[d];
+            const Successor& next = ready.next[d];
             if (next.bCleared) {
                 onMove(d, SUCC_CLEARED);
                 continue;
@@ -69,12 +65,11 @@ public:
                 onMove(d, index);
                 continue;
             }
-            const auto [number, added] = m_store.Insert(&m_ready.keys[d * words], next.nHash);
+            const auto [number, added] = m_store.Insert(&ready.keys[d * words], next.nHash);
             if (added && m_store.Size() > m_nBudget)
                 return false;
             onMove(d, number);
         }
-        std::swap(m_ready, m_ahead);
         return true;
     }
 
@@ -111,6 +106,14 @@ private:
         Successor next[4];
         std::vector<std::uint64_t> keys; // four keys
     };
+
+    // The moves of position `index`, played now unless they already were.
+    const Moves& Prepared(std::uint32_t index) {
+        Moves& moves = m_moves[index % 3];
+        if (moves.nIndex != index)
+            Prepare(index, moves);
+        return moves;
+    }
 
     void Prepare(std::uint32_t index, Moves& moves) {
         const std::size_t words = m_codec.Words();
@@ -192,7 +195,7 @@ private:
     CPositionCodec m_codec;
     std::size_t m_nBudget;
     CPositionStore m_store;
-    Moves m_ready, m_ahead; // the moves of the position being expanded and the next
+    Moves m_moves[3]; // by position number modulo 3
     CTileBoard m_from, m_to;
     std::vector<std::uint32_t> m_depthStarts; // first number of each depth
     std::uint32_t m_nDepthEnd = 0;            // one past the depth being expanded
