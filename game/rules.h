@@ -128,18 +128,22 @@ template <class Grid> MoveResult PlayMove(Grid& grid, Direction dir) {
 // different lines may come in any mix. Empty cells are not tracked, so it only
 // fits grids where no empty tile has an identity of its own.
 //
-// A TileGrid names its cells by ints and offers:
-//   int  ListTiles(Direction dir, int* cells) const;
-//        writes the cell of every block and stone, each after every tile
-//        between it and the edge the slide moves toward; returns how many
+// A TileGrid keeps its blocks and stones as tiles numbered 0..n-1, names its
+// cells by ints and offers:
+//   int  SortTiles(Direction dir);
+//        numbers the tiles so that along every line of `dir` (the rows for
+//        Left and Right, the columns for Up and Down) they ascend left to
+//        right and top to bottom; returns how many there are
+//   int  CellOfTile(int tile) const;
 //   int  RunEndOf(Direction dir, int cell) const;
 //        where a tile alone in its run stops sliding from cell (RunEnd below)
 //   int  Behind(Direction dir, int cell) const;     the next cell against dir
-//   void MoveTile(int from, int to);   to is empty, or from itself (no move)
+//   void MoveTile(int tile, int to);   to is empty, or the tile's own cell
 //   CellSet Tiles() const;             the cells of the blocks and stones
 //   CellSet Walls() const;
 //   CellSet BlocksOf(int kind) const;  the cells of the blocks of one colour
-//   void ClearTiles(CellSet cells);    each holds a block, which vanishes
+//   void ClearTiles(CellSet cells);    each holds a block, which vanishes;
+//                                      the others keep their order
 // where the cell of column c, row r is r * BOARD_SIZE + c.
 
 // A set of cells, cell r * BOARD_SIZE + c being bit r * BOARD_SIZE + c of
@@ -231,20 +235,23 @@ template <class TileGrid> bool CanSlide(const TileGrid& grid, Direction dir) {
 
 // Slide in one sweep over the tiles. Returns whether any tile moved.
 template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
-    int cells[BOARD_SIZE * BOARD_SIZE], ends[BOARD_SIZE * BOARD_SIZE];
+    int ends[BOARD_SIZE * BOARD_SIZE];
     // By the end cell of a run: where its next tile comes to rest.
     int nextRest[BOARD_SIZE * BOARD_SIZE];
-    const int count = grid.ListTiles(dir, cells);
-    for (int i = 0; i < count; ++i) {
-        ends[i] = grid.RunEndOf(dir, cells[i]);
-        nextRest[ends[i]] = ends[i];
+    const int count = grid.SortTiles(dir);
+    for (int t = 0; t < count; ++t) {
+        ends[t] = grid.RunEndOf(dir, grid.CellOfTile(t));
+        nextRest[ends[t]] = ends[t];
     }
+    // In their numbering the tiles nearest the left and top edges come first.
+    const bool nearFirst = dir == Direction::Left || dir == Direction::Up;
     bool moved = false;
-    for (int i = 0; i < count; ++i) {
-        const int rest = nextRest[ends[i]];
-        nextRest[ends[i]] = grid.Behind(dir, rest);
-        moved = moved || rest != cells[i];
-        grid.MoveTile(cells[i], rest);
+    for (int n = 0; n < count; ++n) {
+        const int t = nearFirst ? n : count - 1 - n;
+        const int rest = nextRest[ends[t]];
+        nextRest[ends[t]] = grid.Behind(dir, rest);
+        moved |= rest != grid.CellOfTile(t);
+        grid.MoveTile(t, rest);
     }
     return moved;
 }

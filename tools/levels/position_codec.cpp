@@ -219,7 +219,7 @@ void CPositionCodec::Encode(const CTileBoard& board, std::uint64_t* out) const {
 }
 
 void CPositionCodec::Decode(const std::uint64_t* in, CTileBoard& board) const {
-    board = CTileBoard(m_layout);
+    board.Clear();
     if (m_bCompact)
         DecodeCompact(in[0] & m_nKeyMask, board);
     else
@@ -317,11 +317,9 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
 void CPositionCodec::EncodeWide(const CTileBoard& board, std::uint64_t* out) const {
     for (int w = 0; w < m_nWords; ++w)
         out[w] = 0;
-    int cells[CELLS];
-    const int count = board.ListInRowOrder(cells);
-    for (int t = 0; t < count; ++t) {
-        const int i = m_nIndexOf[cells[t]];
-        out[i / CELLS_PER_WORD] |= CodeOf(board.KindAt(cells[t])) << (3 * (i % CELLS_PER_WORD));
+    for (int t = 0; t < board.TileCount(); ++t) {
+        const int i = m_nIndexOf[board.CellOfTile(t)];
+        out[i / CELLS_PER_WORD] |= CodeOf(board.KindOfTile(t)) << (3 * (i % CELLS_PER_WORD));
     }
 }
 

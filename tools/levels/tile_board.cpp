@@ -1,7 +1,5 @@
 #include "tools/levels/tile_board.h"
 
-#include <cstring>
-
 namespace levelkit {
 const CCellBits::CSingles CCellBits::SINGLES;
 const CTileBoard::CCellTables CTileBoard::CELL_TABLES;
@@ -27,22 +25,38 @@ CBoardLayout::CBoardLayout(const CPosition& start) {
 }
 
 void CTileBoard::ClearTiles(rules::CellSet cells) {
-    int cleared[BOARD_SIZE * BOARD_SIZE];
-    const int count = CCellBits(cells).Ascending(cleared);
-    for (int i = 0; i < count; ++i)
-        m_nKind[cleared[i]] = KindByte{TILE_EMPTY};
+    int kept = 0;
+    for (int t = 0; t < m_nCount; ++t) {
+        const int cell = m_nCell[t];
+        const std::uint64_t word = cell < 64 ? cells.low >> cell : cells.high >> (cell - 64);
+        if ((word & 1) != 0)
+            continue;
+        m_nCell[kept] = m_nCell[t];
+        m_nSet[kept] = m_nSet[t];
+        ++kept;
+    }
+    m_nCount = kept;
     for (CCellBits& set : m_tiles)
         set.Remove(cells);
 }
 
-CTileBoard::CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {
-    std::memcpy(m_nKind, layout.WallKinds(), sizeof m_nKind);
+void CTileBoard::SortInRowOrder() {
+    std::uint8_t setOf[BOARD_SIZE * BOARD_SIZE];
+    for (int t = 0; t < m_nCount; ++t)
+        setOf[m_nCell[t]] = m_nSet[t];
+    int cells[BOARD_SIZE * BOARD_SIZE];
+    AllTiles().Ascending(cells);
+    for (int t = 0; t < m_nCount; ++t) {
+        m_nCell[t] = static_cast<std::uint8_t>(cells[t]);
+        m_nSet[t] = setOf[cells[t]];
+    }
+    m_bRowOrder = true;
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {
-    *this = CTileBoard(*m_pLayout);
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-        for (int r = 0; r < BOARD_SIZE; ++r) {
+    Clear();
+    for (int r = 0; r < BOARD_SIZE; ++r) {
+        for (int c = 0; c < BOARD_SIZE; ++c) {
             const int kind = position.Kind(c, r);
             if (kind != TILE_EMPTY && kind != TILE_WALL)
                 PlaceTile(CBoardLayout::CellOf(c, r), kind);
@@ -54,7 +68,9 @@ CPosition CTileBoard::Position() const {
     CPosition position;
     for (int c = 0; c < BOARD_SIZE; ++c)
         for (int r = 0; r < BOARD_SIZE; ++r)
-            position.SetKind(c, r, KindAt(CBoardLayout::CellOf(c, r)));
+            position.SetKind(c, r, m_pLayout->WallKinds()[CBoardLayout::CellOf(c, r)]);
+    for (int t = 0; t < m_nCount; ++t)
+        position.SetKind(m_nCell[t] % BOARD_SIZE, m_nCell[t] / BOARD_SIZE, KindOfTile(t));
     return position;
 }
 

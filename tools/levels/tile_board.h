@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "game/rules.h"
 #include "tools/levels/position.h"
@@ -105,39 +106,47 @@ private:
     std::uint8_t m_nRunEnd[4][BOARD_SIZE * BOARD_SIZE];
 };
 
-// A tile kind in one byte. Not a character type, so that writing a cell's
-// kind does not make the compiler assume every other value in memory changed.
-enum class KindByte : std::uint8_t {};
-
+// The tiles of a board in a list, plus the cells of each kind as sets: a
+// slide walks the few tiles, a match and a packing look at the sets.
 class CTileBoard {
 public:
     // An empty board with the walls of `layout`, which must outlive it.
-    explicit CTileBoard(const CBoardLayout& layout);
+    explicit CTileBoard(const CBoardLayout& layout) : m_pLayout(&layout) {}
 
-    // Places a block or stone on an empty cell.
+    // Copies only the tiles there are: a board is copied for every move.
+    CTileBoard(const CTileBoard& other) { *this = other; }
+    CTileBoard& operator=(const CTileBoard& other);
+
+    // Takes every tile off.
+    void Clear() {
+        for (CCellBits& set : m_tiles)
+            set = CCellBits();
+        m_nCount = 0;
+        m_bRowOrder = true;
+    }
+    // Places a block or stone on an empty cell that comes after the cell of
+    // every tile placed before it, row by row.
     void PlaceTile(int cell, int kind) {
-        m_nKind[cell] = static_cast<KindByte>(kind);
+        m_nCell[m_nCount] = static_cast<std::uint8_t>(cell);
+        m_nSet[m_nCount] = static_cast<std::uint8_t>(SetOf(kind));
+        ++m_nCount;
         m_tiles[SetOf(kind)].Set(cell);
     }
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
     CPosition Position() const;
 
-    // Writes the cell of every tile to `cells`, row by row, each row from
-    // the left; returns how many.
-    int ListInRowOrder(int* cells) const { return AllTiles().Ascending(cells); }
-    int KindAt(int cell) const { return static_cast<int>(m_nKind[cell]); }
+    int TileCount() const { return m_nCount; }
+    int KindOfTile(int tile) const { return KIND_OF_SET[m_nSet[tile]]; }
 
     // Tile grid interface of the rules.
-    int ListTiles(rules::Direction dir, int* cells) const;
+    int SortTiles(rules::Direction dir);
+    int CellOfTile(int tile) const { return m_nCell[tile]; }
     int RunEndOf(rules::Direction dir, int cell) const { return m_pLayout->RunEndOf(dir, cell); }
     int Behind(rules::Direction dir, int cell) const { return cell - Step(dir); }
-    void MoveTile(int from, int to) {
-        // In this order a move onto the same cell changes nothing.
-        const KindByte kind = m_nKind[from];
-        m_nKind[from] = KindByte{TILE_EMPTY};
-        m_nKind[to] = kind;
-        m_tiles[SetOf(static_cast<int>(kind))].Move(from, to);
+    void MoveTile(int tile, int to) {
+        m_tiles[m_nSet[tile]].Move(m_nCell[tile], to);
+        m_nCell[tile] = static_cast<std::uint8_t>(to);
     }
     rules::CellSet Tiles() const { return AllTiles().Cells(); }
     rules::CellSet Walls() const { return m_pLayout->Walls(); }
@@ -147,6 +156,7 @@ public:
 private:
     // The set of a kind: the three colours, then the stones.
     enum { STONES = 3 };
+    static constexpr int KIND_OF_SET[] = {TILE_GREEN, TILE_PINK, TILE_BLUE, TILE_STONE};
     static int SetOf(int kind) { return kind == TILE_STONE ? STONES : kind - TILE_GREEN; }
     static int Step(rules::Direction dir) { return CELL_TABLES.nStep[static_cast<int>(dir)]; }
     struct CCellTables {
@@ -156,17 +166,42 @@ private:
     static const CCellTables CELL_TABLES;
 
     CCellBits AllTiles() const { return m_tiles[0] | m_tiles[1] | m_tiles[2] | m_tiles[STONES]; }
+    // Numbers the tiles row by row again.
+    void SortInRowOrder();
 
     const CBoardLayout* m_pLayout;
-    KindByte m_nKind[BOARD_SIZE * BOARD_SIZE];
     CCellBits m_tiles[4]; // by SetOf, bit r * 10 + c
+    int m_nCount = 0;
+    // Whether the tiles are numbered row by row, as placing them does; a
+    // slide along the columns keeps only their order in each column.
+    bool m_bRowOrder = true;
+    static constexpr int COPY_CHUNK = 16;
+    static constexpr int LIST_ROOM = (BOARD_SIZE * BOARD_SIZE + COPY_CHUNK - 1) / COPY_CHUNK * COPY_CHUNK;
+    std::uint8_t m_nCell[LIST_ROOM]; // by tile
+    std::uint8_t m_nSet[LIST_ROOM];  // by tile: SetOf its kind
 };
 
-// In row order every tile comes after the tiles left of it and above it.
-inline int CTileBoard::ListTiles(rules::Direction dir, int* cells) const {
-    if (dir == rules::Direction::Left || dir == rules::Direction::Up)
-        return AllTiles().Ascending(cells);
-    return AllTiles().Descending(cells);
+inline CTileBoard& CTileBoard::operator=(const CTileBoard& other) {
+    m_pLayout = other.m_pLayout;
+    for (int s = 0; s < 4; ++s)
+        m_tiles[s] = other.m_tiles[s];
+    m_nCount = other.m_nCount;
+    m_bRowOrder = other.m_bRowOrder;
+    // In whole chunks, which the compiler copies without a loop of bytes;
+    // the lists have room for the last chunk to run past the tiles.
+    for (int t = 0; t < m_nCount; t += COPY_CHUNK) {
+        std::memcpy(m_nCell + t, other.m_nCell + t, COPY_CHUNK);
+        std::memcpy(m_nSet + t, other.m_nSet + t, COPY_CHUNK);
+    }
+    return *this;
+}
+
+inline int CTileBoard::SortTiles(rules::Direction dir) {
+    if (dir == rules::Direction::Up || dir == rules::Direction::Down)
+        m_bRowOrder = false;
+    else if (!m_bRowOrder)
+        SortInRowOrder();
+    return m_nCount;
 }
 
 } // namespace levelkit
