@@ -286,29 +286,35 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     const std::uint64_t greenRank = kindRank / counts.nPinkAmongRest;
 
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
-    std::uint8_t cells[CELLS], kinds[CELLS], chosen[CELLS];
+    std::uint8_t cells[CELLS];
     Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()), cells);
-    std::fill(kinds, kinds + tiles, static_cast<std::uint8_t>(TILE_STONE));
-    // Each colour takes its subset of the tiles still without a colour.
+    // The kinds in row order, built from the stones up: the blues go among
+    // the stones, the pinks among those, the greens among all. Each layer
+    // merges its chosen places into the sequence so far, without a branch.
+    std::uint8_t sequence[2][CELLS + 1];
+    std::uint8_t* kinds = sequence[0];
+    std::fill(kinds, kinds + m_nStones, static_cast<std::uint8_t>(TILE_STONE));
+    int length = m_nStones;
     const struct {
         int kind, count;
         std::uint64_t rank;
-    } layers[] = {{TILE_GREEN, counts.nGreen, greenRank},
+    } layers[] = {{TILE_BLUE, counts.nBlue, blueRank},
                   {TILE_PINK, counts.nPink, pinkRank},
-                  {TILE_BLUE, counts.nBlue, blueRank}};
-    int open = tiles;
+                  {TILE_GREEN, counts.nGreen, greenRank}};
     for (const auto& layer : layers) {
-        Unrank(layer.rank, layer.count, open, chosen);
-        int seen = 0, next = 0;
-        for (int t = 0; t < tiles && next < layer.count; ++t) {
-            if (kinds[t] != TILE_STONE)
-                continue;
-            if (seen++ == chosen[next]) {
-                kinds[t] = static_cast<std::uint8_t>(layer.kind);
-                ++next;
-            }
+        std::uint8_t chosen[CELLS + 1];
+        Unrank(layer.rank, layer.count, length + layer.count, chosen);
+        chosen[layer.count] = CELLS; // beyond every place
+        std::uint8_t* merged = kinds == sequence[0] ? sequence[1] : sequence[0];
+        int next = 0, from = 0;
+        for (int place = 0; place < length + layer.count; ++place) {
+            const bool hit = place == chosen[next];
+            merged[place] = hit ? static_cast<std::uint8_t>(layer.kind) : kinds[from];
+            next += hit;
+            from += !hit;
         }
-        open -= layer.count;
+        kinds = merged;
+        length += layer.count;
     }
     for (int t = 0; t < tiles; ++t)
         board.PlaceTile(m_nCellOf[cells[t]], kinds[t]);
