@@ -251,10 +251,18 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
     const rules::CellSet blues = board.BlocksOf(TILE_BLUE);
     std::uint64_t cellRank = 0;
     const std::uint64_t* walk = Binomial().Row(1);
-    ForEachCell(tiles, [&](int cell) {
+    const auto addCell = [&](int cell) {
         cellRank += walk[m_nIndexOf[cell]];
         walk += CBinomials::ROW;
-    });
+    };
+    // A list in row order is walked in the known number of steps; the set's
+    // members would be found one by one.
+    if (board.InRowOrder()) {
+        for (int t = 0; t < board.TileCount(); ++t)
+            addCell(board.CellOfTile(t));
+    } else {
+        ForEachCell(tiles, addCell);
+    }
     const rules::CellSet notGreen = tiles & ~greens;
     const std::uint64_t greenRank = RankAmong(greens, tiles);
     const std::uint64_t pinkRank = RankAmong(pinks, notGreen);

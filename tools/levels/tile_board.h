@@ -137,6 +137,8 @@ public:
     CPosition Position() const;
 
     int TileCount() const { return m_nCount; }
+    // Whether the tiles are numbered row by row.
+    bool InRowOrder() const { return m_bRowOrder; }
     int KindOfTile(int tile) const { return KIND_OF_SET[m_nSet[tile]]; }
 
     // Tile grid interface of the rules.
