@@ -121,11 +121,6 @@ private:
         m_codec.Decode(m_store.Key(index), m_from);
         for (int d = 0; d < 4; ++d) {
             Successor& next = moves.next[d];
-            if (IsSettled(index) && !rules::CanSlide(m_from, ALL_DIRECTIONS[d])) {
-                // Nothing slides, so nothing changes: not even a copy to play on.
-                next.bCleared = next.bNew = false;
-                continue;
-            }
             m_to = m_from;
             bool changed = false;
             next.bCleared = rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed,
