@@ -309,4 +309,37 @@ TEST(PositionCodec, RoundTripsAndTellsPositionsApart) {
     }
 }
 
+// A decoded board keeps what its kinds packed to, and boards played from it
+// reuse that while the kinds stand in the same order; after a slide along
+// the columns or a clear they must be ranked again. Either way a board
+// packs to the key of the position it shows.
+TEST(PositionCodec, BoardsPlayedFromADecodedOnePackAsTheirPositions) {
+    const levelkit::CPosition start =
+        Board({"9999999999", "9a0b00c009", "90000x0009", "9000000009", "9000090009", "9000000a09",
+               "900000c009", "9b00000009", "9000000x09", "9999999999"});
+    const levelkit::CPositionCodec codec(start);
+    ASSERT_TRUE(codec.IsCompact());
+    levelkit::CRandom random(5);
+    int clears = 0;
+    for (int trial = 0; trial < 1000; ++trial) {
+        std::uint64_t key = 0;
+        codec.Encode(Scatter(start, random), &key);
+        levelkit::CTileBoard board(codec.Layout());
+        codec.Decode(&key, board);
+        for (int move = 0; move < 3; ++move) {
+            const int tiles = board.TileCount();
+            bool changed = false;
+            if (rules::PlayTileMove(board, levelkit::ALL_DIRECTIONS[random.Below(4)], changed) ==
+                rules::MoveResult::Cleared)
+                break;
+            clears += board.TileCount() < tiles;
+            std::uint64_t played = 0, fresh = 0;
+            codec.Encode(board, &played);
+            codec.Encode(board.Position(), &fresh);
+            ASSERT_EQ(played, fresh) << "trial " << trial << " move " << move;
+        }
+    }
+    EXPECT_GT(clears, 50);
+}
+
 } // namespace

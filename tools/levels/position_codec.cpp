@@ -246,9 +246,6 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 LEVELKIT_COUNTS_BITS
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
     const rules::CellSet tiles = board.Tiles();
-    const rules::CellSet greens = board.BlocksOf(TILE_GREEN);
-    const rules::CellSet pinks = board.BlocksOf(TILE_PINK);
-    const rules::CellSet blues = board.BlocksOf(TILE_BLUE);
     std::uint64_t cellRank = 0;
     const std::uint64_t* walk = Binomial().Row(1);
     const auto addCell = [&](int cell) {
@@ -263,6 +260,23 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
     } else {
         ForEachCell(tiles, addCell);
     }
+    // What the decoder noted: the number of these kinds in this order, and
+    // the number of orders of kinds for these counts of blocks.
+    std::uint64_t kindNumber = 0, kindOrders = 0;
+    if (!board.PlacingNote(kindNumber, kindOrders))
+        NumberKinds(board, kindNumber, kindOrders);
+    out[0] = kindNumber + cellRank * kindOrders;
+}
+
+// The first number of the board's counts of blocks plus the rank of the
+// order of its kinds, and how many orders those counts have.
+LEVELKIT_COUNTS_BITS
+void CPositionCodec::NumberKinds(const CTileBoard& board, std::uint64_t& number,
+                                 std::uint64_t& orders) const {
+    const rules::CellSet tiles = board.Tiles();
+    const rules::CellSet greens = board.BlocksOf(TILE_GREEN);
+    const rules::CellSet pinks = board.BlocksOf(TILE_PINK);
+    const rules::CellSet blues = board.BlocksOf(TILE_BLUE);
     const rules::CellSet notGreen = tiles & ~greens;
     const std::uint64_t greenRank = RankAmong(greens, tiles);
     const std::uint64_t pinkRank = RankAmong(pinks, notGreen);
@@ -270,7 +284,8 @@ void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) 
     const CCounts& counts = CountsOf(CountCells(greens), CountCells(pinks), CountCells(blues));
     const std::uint64_t kindRank =
         (greenRank * counts.nPinkAmongRest + pinkRank) * counts.nBlueAmongRest + blueRank;
-    out[0] = counts.nFirst + cellRank * counts.nKindArrangements + kindRank;
+    number = counts.nFirst + kindRank;
+    orders = counts.nKindArrangements;
 }
 
 const CPositionCodec::CCounts& CPositionCodec::CountsOfKey(std::uint64_t key) const {
@@ -287,11 +302,10 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     const CCounts& counts = CountsOfKey(key);
     const std::uint64_t rest = key - counts.nFirst;
     const std::uint64_t cellRank = rest / counts.nKindArrangements;
-    std::uint64_t kindRank = rest % counts.nKindArrangements;
+    const std::uint64_t kindRank = rest % counts.nKindArrangements;
     const std::uint64_t blueRank = kindRank % counts.nBlueAmongRest;
-    kindRank /= counts.nBlueAmongRest;
-    const std::uint64_t pinkRank = kindRank % counts.nPinkAmongRest;
-    const std::uint64_t greenRank = kindRank / counts.nPinkAmongRest;
+    const std::uint64_t pinkRank = kindRank / counts.nBlueAmongRest % counts.nPinkAmongRest;
+    const std::uint64_t greenRank = kindRank / counts.nBlueAmongRest / counts.nPinkAmongRest;
 
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
     std::uint8_t cells[CELLS];
@@ -326,6 +340,7 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     }
     for (int t = 0; t < tiles; ++t)
         board.PlaceTile(m_nCellOf[cells[t]], kinds[t]);
+    board.NotePlacing(counts.nFirst + kindRank, counts.nKindArrangements);
 }
 
 void CPositionCodec::EncodeWide(const CTileBoard& board, std::uint64_t* out) const {

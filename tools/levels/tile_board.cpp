@@ -35,6 +35,7 @@ void CTileBoard::ClearTiles(rules::CellSet cells) {
         m_nSet[kept] = m_nSet[t];
         ++kept;
     }
+    m_bAsPlaced = m_bAsPlaced && kept == m_nCount;
     m_nCount = kept;
     for (CCellBits& set : m_tiles)
         set.Remove(cells);
@@ -51,6 +52,7 @@ void CTileBoard::SortInRowOrder() {
         m_nSet[t] = setOf[cells[t]];
     }
     m_bRowOrder = true;
+    m_bAsPlaced = false;
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

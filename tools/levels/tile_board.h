@@ -122,7 +122,8 @@ public:
         for (CCellBits& set : m_tiles)
             set = CCellBits();
         m_nCount = 0;
-        m_bRowOrder = true;
+        m_bRowOrder = m_bAsPlaced = true;
+        m_bNoted = false;
     }
     // Places a block or stone on an empty cell that comes after the cell of
     // every tile placed before it, row by row.
@@ -139,6 +140,23 @@ public:
     int TileCount() const { return m_nCount; }
     // Whether the tiles are numbered row by row.
     bool InRowOrder() const { return m_bRowOrder; }
+    // Whether the tiles are numbered row by row and every one placed is
+    // still there: the kinds then stand in the order they were placed in.
+    bool KindsAsPlaced() const { return m_bAsPlaced; }
+    // Two numbers that the code placing the tiles keeps with them, read back
+    // only while the kinds stand as placed: the packer notes there what the
+    // kinds packed to, so that the boards played from this one without a
+    // clear or a slide along the columns are packed without ranking them.
+    void NotePlacing(std::uint64_t first, std::uint64_t second) {
+        m_nNote[0] = first;
+        m_nNote[1] = second;
+        m_bNoted = true;
+    }
+    bool PlacingNote(std::uint64_t& first, std::uint64_t& second) const {
+        first = m_nNote[0];
+        second = m_nNote[1];
+        return m_bNoted && m_bAsPlaced;
+    }
     int KindOfTile(int tile) const { return KIND_OF_SET[m_nSet[tile]]; }
 
     // Tile grid interface of the rules.
@@ -177,8 +195,12 @@ private:
     // Whether the tiles are numbered row by row, as placing them does; a
     // slide along the columns keeps only their order in each column.
     bool m_bRowOrder = true;
+    bool m_bAsPlaced = true;
+    bool m_bNoted = false;
+    std::uint64_t m_nNote[2] = {0, 0};
     static constexpr int COPY_CHUNK = 16;
-    static constexpr int LIST_ROOM = (BOARD_SIZE * BOARD_SIZE + COPY_CHUNK - 1) / COPY_CHUNK * COPY_CHUNK;
+    static constexpr int LIST_ROOM =
+        (BOARD_SIZE * BOARD_SIZE + COPY_CHUNK - 1) / COPY_CHUNK * COPY_CHUNK;
     std::uint8_t m_nCell[LIST_ROOM]; // by tile
     std::uint8_t m_nSet[LIST_ROOM];  // by tile: SetOf its kind
 };
@@ -189,6 +211,10 @@ inline CTileBoard& CTileBoard::operator=(const CTileBoard& other) {
         m_tiles[s] = other.m_tiles[s];
     m_nCount = other.m_nCount;
     m_bRowOrder = other.m_bRowOrder;
+    m_bAsPlaced = other.m_bAsPlaced;
+    m_bNoted = other.m_bNoted;
+    m_nNote[0] = other.m_nNote[0];
+    m_nNote[1] = other.m_nNote[1];
     // In whole chunks, which the compiler copies without a loop of bytes;
     // the lists have room for the last chunk to run past the tiles.
     for (int t = 0; t < m_nCount; t += COPY_CHUNK) {
@@ -200,7 +226,7 @@ inline CTileBoard& CTileBoard::operator=(const CTileBoard& other) {
 
 inline int CTileBoard::SortTiles(rules::Direction dir) {
     if (dir == rules::Direction::Up || dir == rules::Direction::Down)
-        m_bRowOrder = false;
+        m_bRowOrder = m_bAsPlaced = false;
     else if (!m_bRowOrder)
         SortInRowOrder();
     return m_nCount;
