@@ -310,34 +310,31 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
     std::uint8_t cells[CELLS];
     Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()), cells);
-    // The kinds in row order, built from the stones up: the blues go among
-    // the stones, the pinks among those, the greens among all. Each layer
-    // merges its chosen places into the sequence so far, without a branch.
-    std::uint8_t sequence[2][CELLS + 1];
-    std::uint8_t* kinds = sequence[0];
-    std::fill(kinds, kinds + m_nStones, static_cast<std::uint8_t>(TILE_STONE));
-    int length = m_nStones;
-    const struct {
-        int kind, count;
-        std::uint64_t rank;
-    } layers[] = {{TILE_BLUE, counts.nBlue, blueRank},
-                  {TILE_PINK, counts.nPink, pinkRank},
-                  {TILE_GREEN, counts.nGreen, greenRank}};
-    for (const auto& layer : layers) {
-        std::uint8_t chosen[CELLS + 1];
-        Unrank(layer.rank, layer.count, length + layer.count, chosen);
-        chosen[layer.count] = CELLS; // beyond every place
-        std::uint8_t* merged = kinds == sequence[0] ? sequence[1] : sequence[0];
-        int next = 0, from = 0;
-        for (int place = 0; place < length + layer.count; ++place) {
-            const bool hit = place == chosen[next];
-            merged[place] = hit ? static_cast<std::uint8_t>(layer.kind) : kinds[from];
-            next += hit;
-            from += !hit;
-        }
-        kinds = merged;
-        length += layer.count;
-    }
+    // Each colour's places are numbered among the tiles that the colours
+    // before it left free: the greens among all, the pinks among the rest,
+    // the blues among what is left after those. A place becomes a tile's
+    // number by stepping over the taken places at or below it.
+    std::uint8_t greens[CELLS], pinks[CELLS], blues[CELLS];
+    Unrank(greenRank, counts.nGreen, tiles, greens);
+    Unrank(pinkRank, counts.nPink, tiles - counts.nGreen, pinks);
+    Unrank(blueRank, counts.nBlue, tiles - counts.nGreen - counts.nPink, blues);
+    const auto stepOver = [](std::uint8_t* places, int count, const std::uint8_t* taken,
+                             int takenCount) {
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < takenCount; ++j)
+                places[i] = static_cast<std::uint8_t>(places[i] + (taken[j] <= places[i]));
+    };
+    stepOver(blues, counts.nBlue, pinks, counts.nPink);
+    stepOver(blues, counts.nBlue, greens, counts.nGreen);
+    stepOver(pinks, counts.nPink, greens, counts.nGreen);
+    std::uint8_t kinds[CELLS];
+    std::fill(kinds, kinds + tiles, static_cast<std::uint8_t>(TILE_STONE));
+    for (int i = 0; i < counts.nGreen; ++i)
+        kinds[greens[i]] = TILE_GREEN;
+    for (int i = 0; i < counts.nPink; ++i)
+        kinds[pinks[i]] = TILE_PINK;
+    for (int i = 0; i < counts.nBlue; ++i)
+        kinds[blues[i]] = TILE_BLUE;
     for (int t = 0; t < tiles; ++t)
         board.PlaceTile(m_nCellOf[cells[t]], kinds[t]);
     board.NotePlacing(counts.nFirst + kindRank, counts.nKindArrangements);
