@@ -336,7 +336,8 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     for (int i = 0; i < counts.nBlue; ++i)
         kinds[blues[i]] = TILE_BLUE;
     for (int t = 0; t < tiles; ++t)
-        board.PlaceTile(m_nCellOf[cells[t]], kinds[t]);
+        cells[t] = m_nCellOf[cells[t]];
+    board.PlaceInRowOrder(cells, kinds, tiles);
     board.NotePlacing(counts.nFirst + kindRank, counts.nKindArrangements);
 }
 

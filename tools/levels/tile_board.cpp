@@ -55,6 +55,24 @@ void CTileBoard::SortInRowOrder() {
     m_bAsPlaced = false;
 }
 
+void CTileBoard::PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count) {
+    CCellBits all, green, pink, blue;
+    for (int t = 0; t < count; ++t) {
+        m_nCell[t] = cells[t];
+        m_nSet[t] = static_cast<std::uint8_t>(SetOf(kinds[t]));
+        const CCellBits single = CCellBits::Of(cells[t]);
+        all = all | single;
+        green = green | single.If(kinds[t] == TILE_GREEN);
+        pink = pink | single.If(kinds[t] == TILE_PINK);
+        blue = blue | single.If(kinds[t] == TILE_BLUE);
+    }
+    m_nCount = count;
+    m_tiles[0] = green;
+    m_tiles[1] = pink;
+    m_tiles[2] = blue;
+    m_tiles[STONES] = all.Without(green | pink | blue);
+}
+
 void CTileBoard::SetPosition(const CPosition& position) {
     Clear();
     for (int r = 0; r < BOARD_SIZE; ++r) {

@@ -25,6 +25,22 @@ public:
     }
     CCellBits() = default;
     explicit CCellBits(rules::CellSet cells) : m_nWord{cells.low, cells.high} {}
+    // The set of `bit` alone.
+    static CCellBits Of(int bit) { return Single(bit); }
+    // This set when `keep`, else the empty set; without a branch.
+    CCellBits If(bool keep) const {
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(keep);
+        CCellBits kept;
+        kept.m_nWord[0] = m_nWord[0] & mask;
+        kept.m_nWord[1] = m_nWord[1] & mask;
+        return kept;
+    }
+    CCellBits Without(const CCellBits& other) const {
+        CCellBits rest;
+        rest.m_nWord[0] = m_nWord[0] & ~other.m_nWord[0];
+        rest.m_nWord[1] = m_nWord[1] & ~other.m_nWord[1];
+        return rest;
+    }
     rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
     // Takes the members of `cells` out.
     void Remove(rules::CellSet cells) {
@@ -133,6 +149,10 @@ public:
         ++m_nCount;
         m_tiles[SetOf(kind)].Set(cell);
     }
+    // Places `count` blocks and stones at once on an empty board: `kinds[t]`
+    // on `cells[t]`, the cells ascending. Each set is gathered in registers
+    // of its own, where placing one by one would wait on the set in memory.
+    void PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count);
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
     CPosition Position() const;
