@@ -243,7 +243,6 @@ void CPositionCodec::Decode(const std::uint64_t* in, CPosition& position) const 
 // others, the blues a subset of what is left, the stones the rest. A rank
 // adds C(n, i + 1) for the i-th member of its subset, n being the member's
 // place among the cells or tiles it is chosen from.
-LEVELKIT_COUNTS_BITS
 void CPositionCodec::EncodeCompact(const CTileBoard& board, std::uint64_t* out) const {
     const rules::CellSet tiles = board.Tiles();
     std::uint64_t cellRank = 0;

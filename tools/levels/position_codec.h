@@ -63,7 +63,7 @@ private:
     void BuildSlices(int bits);
     const CCounts& CountsOf(int green, int pink, int blue) const;
     const CCounts& CountsOfKey(std::uint64_t key) const;
-    LEVELKIT_COUNTS_BITS void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
+    void EncodeCompact(const CTileBoard& board, std::uint64_t* out) const;
     LEVELKIT_COUNTS_BITS void NumberKinds(const CTileBoard& board, std::uint64_t& number,
                                           std::uint64_t& orders) const;
     void DecodeCompact(std::uint64_t key, CTileBoard& board) const;

@@ -1,7 +1,7 @@
-// The solver's board: the kind of every cell plus the set of its tiles, so
-// that a move visits the few tiles rather than the hundred cells. It offers
-// the tile grid interface of the shared rules, so a move on it is played by
-// the rules' one-sweep formulation.
+// The solver's board: its tiles in a list, row by row, plus the cells of
+// each kind as a set, so that a move visits the few tiles rather than the
+// hundred cells. It offers the tile grid interface of the shared rules, so a
+// move on it is played by the rules' one-sweep formulation.
 #pragma once
 
 #include <cstdint>
@@ -15,33 +15,20 @@ namespace levelkit {
 // A set of cells as 100 bits, numbered 0..99 in some order.
 class CCellBits {
 public:
+    CCellBits() = default;
+    explicit CCellBits(rules::CellSet cells) : m_nWord{cells.low, cells.high} {}
+    // The set of `bit` alone.
+    static CCellBits Of(int bit) { return Single(bit); }
+
+    rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
+
     void Set(int bit) { *this = *this | Single(bit); }
-    void Reset(int bit) { Flip(bit); } // `bit` is a member
     // Takes `from` out and puts `to` in; `from` is a member, `to` is not, or
     // both are the same.
     void Move(int from, int to) {
         m_nWord[0] ^= Single(from).m_nWord[0] ^ Single(to).m_nWord[0];
         m_nWord[1] ^= Single(from).m_nWord[1] ^ Single(to).m_nWord[1];
     }
-    CCellBits() = default;
-    explicit CCellBits(rules::CellSet cells) : m_nWord{cells.low, cells.high} {}
-    // The set of `bit` alone.
-    static CCellBits Of(int bit) { return Single(bit); }
-    // This set when `keep`, else the empty set; without a branch.
-    CCellBits If(bool keep) const {
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(keep);
-        CCellBits kept;
-        kept.m_nWord[0] = m_nWord[0] & mask;
-        kept.m_nWord[1] = m_nWord[1] & mask;
-        return kept;
-    }
-    CCellBits Without(const CCellBits& other) const {
-        CCellBits rest;
-        rest.m_nWord[0] = m_nWord[0] & ~other.m_nWord[0];
-        rest.m_nWord[1] = m_nWord[1] & ~other.m_nWord[1];
-        return rest;
-    }
-    rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
     // Takes the members of `cells` out.
     void Remove(rules::CellSet cells) {
         m_nWord[0] &= ~cells.low;
@@ -54,6 +41,20 @@ public:
         both.m_nWord[1] = m_nWord[1] | other.m_nWord[1];
         return both;
     }
+    CCellBits Without(const CCellBits& other) const {
+        CCellBits rest;
+        rest.m_nWord[0] = m_nWord[0] & ~other.m_nWord[0];
+        rest.m_nWord[1] = m_nWord[1] & ~other.m_nWord[1];
+        return rest;
+    }
+    // This set when `keep`, else the empty set; without a branch.
+    CCellBits If(bool keep) const {
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(keep);
+        CCellBits kept;
+        kept.m_nWord[0] = m_nWord[0] & mask;
+        kept.m_nWord[1] = m_nWord[1] & mask;
+        return kept;
+    }
 
     // Writes the members to `out`, lowest first; returns how many.
     int Ascending(int* out) const {
@@ -63,28 +64,12 @@ public:
                 out[n++] = w * 64 + __builtin_ctzll(bits);
         return n;
     }
-    // Writes the members to `out`, highest first; returns how many.
-    int Descending(int* out) const {
-        int n = 0;
-        for (int w = 1; w >= 0; --w) {
-            for (std::uint64_t bits = m_nWord[w]; bits != 0;) {
-                const int top = 63 - __builtin_clzll(bits);
-                bits ^= std::uint64_t{1} << top;
-                out[n++] = w * 64 + top;
-            }
-        }
-        return n;
-    }
 
 private:
     struct CSingles;
     static const CSingles SINGLES;
     // The set of `bit` alone, from a table: no shift or branch on the word.
     static const CCellBits& Single(int bit);
-    void Flip(int bit) {
-        m_nWord[0] ^= Single(bit).m_nWord[0];
-        m_nWord[1] ^= Single(bit).m_nWord[1];
-    }
 
     std::uint64_t m_nWord[2] = {0, 0};
 };
@@ -160,13 +145,11 @@ public:
     int TileCount() const { return m_nCount; }
     // Whether the tiles are numbered row by row.
     bool InRowOrder() const { return m_bRowOrder; }
-    // Whether the tiles are numbered row by row and every one placed is
-    // still there: the kinds then stand in the order they were placed in.
-    bool KindsAsPlaced() const { return m_bAsPlaced; }
     // Two numbers that the code placing the tiles keeps with them, read back
-    // only while the kinds stand as placed: the packer notes there what the
-    // kinds packed to, so that the boards played from this one without a
-    // clear or a slide along the columns are packed without ranking them.
+    // only while the kinds stand as placed: every tile placed is still there
+    // and none has left its row. The packer notes there what the kinds
+    // packed to, so that the boards played from this one without a clear or
+    // a slide along the columns are packed without ranking them.
     void NotePlacing(std::uint64_t first, std::uint64_t second) {
         m_nNote[0] = first;
         m_nNote[1] = second;
@@ -215,7 +198,8 @@ private:
     // Whether the tiles are numbered row by row, as placing them does; a
     // slide along the columns keeps only their order in each column.
     bool m_bRowOrder = true;
-    bool m_bAsPlaced = true;
+    bool m_bAsPlaced = true; // see PlacingNote
+
     bool m_bNoted = false;
     std::uint64_t m_nNote[2] = {0, 0};
     static constexpr int COPY_CHUNK = 16;
