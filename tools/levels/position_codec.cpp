@@ -74,14 +74,6 @@ void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
     }
 }
 
-// Calls f(cell) for every member of `cells`, lowest first.
-template <class F> inline void ForEachCell(rules::CellSet cells, F f) {
-    for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1)
-        f(__builtin_ctzll(bits));
-    for (std::uint64_t bits = cells.high; bits != 0; bits &= bits - 1)
-        f(64 + __builtin_ctzll(bits));
-}
-
 inline int CountCells(rules::CellSet cells) {
     return __builtin_popcountll(cells.low) + __builtin_popcountll(cells.high);
 }
@@ -350,11 +342,16 @@ void CPositionCodec::EncodeWide(const CTileBoard& board, std::uint64_t* out) con
 }
 
 void CPositionCodec::DecodeWide(const std::uint64_t* in, CTileBoard& board) const {
+    std::uint8_t cells[CELLS], kinds[CELLS];
+    int count = 0;
     for (std::size_t i = 0; i < m_nCellOf.size(); ++i) {
         const auto code = (in[i / CELLS_PER_WORD] >> (3 * (i % CELLS_PER_WORD))) & 7u;
-        if (code != 0)
-            board.PlaceTile(m_nCellOf[i], KINDS[code]);
+        if (code == 0)
+            continue;
+        cells[count] = m_nCellOf[i];
+        kinds[count++] = static_cast<std::uint8_t>(KINDS[code]);
     }
+    board.PlaceInRowOrder(cells, kinds, count);
 }
 
 } // namespace levelkit

@@ -35,7 +35,7 @@ void CTileBoard::ClearTiles(rules::CellSet cells) {
         m_nSet[kept] = m_nSet[t];
         ++kept;
     }
-    m_bAsPlaced = m_bAsPlaced && kept == m_nCount;
+    m_bNoted = m_bNoted && kept == m_nCount;
     m_nCount = kept;
     for (CCellBits& set : m_tiles)
         set.Remove(cells);
@@ -45,14 +45,13 @@ void CTileBoard::SortInRowOrder() {
     std::uint8_t setOf[BOARD_SIZE * BOARD_SIZE];
     for (int t = 0; t < m_nCount; ++t)
         setOf[m_nCell[t]] = m_nSet[t];
-    int cells[BOARD_SIZE * BOARD_SIZE];
-    AllTiles().Ascending(cells);
-    for (int t = 0; t < m_nCount; ++t) {
-        m_nCell[t] = static_cast<std::uint8_t>(cells[t]);
-        m_nSet[t] = setOf[cells[t]];
-    }
+    int t = 0;
+    ForEachCell(AllTiles().Cells(), [&](int cell) {
+        m_nCell[t] = static_cast<std::uint8_t>(cell);
+        m_nSet[t++] = setOf[cell];
+    });
     m_bRowOrder = true;
-    m_bAsPlaced = false;
+    m_bNoted = false;
 }
 
 void CTileBoard::PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count) {
@@ -75,13 +74,18 @@ void CTileBoard::PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* 
 
 void CTileBoard::SetPosition(const CPosition& position) {
     Clear();
+    std::uint8_t cells[BOARD_SIZE * BOARD_SIZE], kinds[BOARD_SIZE * BOARD_SIZE];
+    int count = 0;
     for (int r = 0; r < BOARD_SIZE; ++r) {
         for (int c = 0; c < BOARD_SIZE; ++c) {
             const int kind = position.Kind(c, r);
-            if (kind != TILE_EMPTY && kind != TILE_WALL)
-                PlaceTile(CBoardLayout::CellOf(c, r), kind);
+            if (kind == TILE_EMPTY || kind == TILE_WALL)
+                continue;
+            cells[count] = static_cast<std::uint8_t>(CBoardLayout::CellOf(c, r));
+            kinds[count++] = static_cast<std::uint8_t>(kind);
         }
     }
+    PlaceInRowOrder(cells, kinds, count);
 }
 
 CPosition CTileBoard::Position() const {

@@ -12,6 +12,14 @@
 
 namespace levelkit {
 
+// Calls f(cell) for every member of `cells`, lowest first.
+template <class F> inline void ForEachCell(rules::CellSet cells, F f) {
+    for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1)
+        f(__builtin_ctzll(bits));
+    for (std::uint64_t bits = cells.high; bits != 0; bits &= bits - 1)
+        f(64 + __builtin_ctzll(bits));
+}
+
 // A set of cells as 100 bits, numbered 0..99 in some order.
 class CCellBits {
 public:
@@ -22,7 +30,6 @@ public:
 
     rules::CellSet Cells() const { return {m_nWord[0], m_nWord[1]}; }
 
-    void Set(int bit) { *this = *this | Single(bit); }
     // Takes `from` out and puts `to` in; `from` is a member, `to` is not, or
     // both are the same.
     void Move(int from, int to) {
@@ -54,15 +61,6 @@ public:
         kept.m_nWord[0] = m_nWord[0] & mask;
         kept.m_nWord[1] = m_nWord[1] & mask;
         return kept;
-    }
-
-    // Writes the members to `out`, lowest first; returns how many.
-    int Ascending(int* out) const {
-        int n = 0;
-        for (int w = 0; w < 2; ++w)
-            for (std::uint64_t bits = m_nWord[w]; bits != 0; bits &= bits - 1)
-                out[n++] = w * 64 + __builtin_ctzll(bits);
-        return n;
     }
 
 private:
@@ -123,20 +121,12 @@ public:
         for (CCellBits& set : m_tiles)
             set = CCellBits();
         m_nCount = 0;
-        m_bRowOrder = m_bAsPlaced = true;
+        m_bRowOrder = true;
         m_bNoted = false;
     }
-    // Places a block or stone on an empty cell that comes after the cell of
-    // every tile placed before it, row by row.
-    void PlaceTile(int cell, int kind) {
-        m_nCell[m_nCount] = static_cast<std::uint8_t>(cell);
-        m_nSet[m_nCount] = static_cast<std::uint8_t>(SetOf(kind));
-        ++m_nCount;
-        m_tiles[SetOf(kind)].Set(cell);
-    }
-    // Places `count` blocks and stones at once on an empty board: `kinds[t]`
-    // on `cells[t]`, the cells ascending. Each set is gathered in registers
-    // of its own, where placing one by one would wait on the set in memory.
+    // Places `count` blocks and stones on an empty board: `kinds[t]` on
+    // `cells[t]`, the cells ascending. Each set is gathered in registers of
+    // its own, where placing one by one would wait on the set in memory.
     void PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count);
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
@@ -145,11 +135,11 @@ public:
     int TileCount() const { return m_nCount; }
     // Whether the tiles are numbered row by row.
     bool InRowOrder() const { return m_bRowOrder; }
-    // Two numbers that the code placing the tiles keeps with them, read back
-    // only while the kinds stand as placed: every tile placed is still there
-    // and none has left its row. The packer notes there what the kinds
-    // packed to, so that the boards played from this one without a clear or
-    // a slide along the columns are packed without ranking them.
+    // Two numbers that the code placing the tiles keeps with them for as long
+    // as the kinds stand as placed: a clear, a slide along the columns or a
+    // new numbering of the tiles drops them. The packer notes there what the
+    // kinds packed to, so that the boards played from this one along the
+    // rows are packed without ranking them.
     void NotePlacing(std::uint64_t first, std::uint64_t second) {
         m_nNote[0] = first;
         m_nNote[1] = second;
@@ -158,7 +148,7 @@ public:
     bool PlacingNote(std::uint64_t& first, std::uint64_t& second) const {
         first = m_nNote[0];
         second = m_nNote[1];
-        return m_bNoted && m_bAsPlaced;
+        return m_bNoted;
     }
     int KindOfTile(int tile) const { return KIND_OF_SET[m_nSet[tile]]; }
 
@@ -198,8 +188,6 @@ private:
     // Whether the tiles are numbered row by row, as placing them does; a
     // slide along the columns keeps only their order in each column.
     bool m_bRowOrder = true;
-    bool m_bAsPlaced = true; // see PlacingNote
-
     bool m_bNoted = false;
     std::uint64_t m_nNote[2] = {0, 0};
     static constexpr int COPY_CHUNK = 16;
@@ -215,7 +203,6 @@ inline CTileBoard& CTileBoard::operator=(const CTileBoard& other) {
         m_tiles[s] = other.m_tiles[s];
     m_nCount = other.m_nCount;
     m_bRowOrder = other.m_bRowOrder;
-    m_bAsPlaced = other.m_bAsPlaced;
     m_bNoted = other.m_bNoted;
     m_nNote[0] = other.m_nNote[0];
     m_nNote[1] = other.m_nNote[1];
@@ -230,7 +217,7 @@ inline CTileBoard& CTileBoard::operator=(const CTileBoard& other) {
 
 inline int CTileBoard::SortTiles(rules::Direction dir) {
     if (dir == rules::Direction::Up || dir == rules::Direction::Down)
-        m_bRowOrder = m_bAsPlaced = false;
+        m_bRowOrder = m_bNoted = false;
     else if (!m_bRowOrder)
         SortInRowOrder();
     return m_nCount;
