@@ -2,8 +2,9 @@
 // budget, and tells levels that can be lost from those that cannot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <unordered_set>
+#include <vector>
 
 #include "board_fixture.h"
 #include "support/case_name.h"
@@ -152,11 +153,16 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
 }
 
+// What the plain search finds.
+struct PlainResult {
+    std::size_t nShortest = 0; // 0 when there is no solution
+    std::size_t nReachable = 0;
+    std::size_t nDeadEnds = 0;
+};
+
 // The plain breadth-first search over whole positions, without packing,
-// hashing or rebuilt paths: the shortest length (0 when none) and the number
-// of positions reachable without clearing, or false past `most` positions.
-bool PlainSearch(const levelkit::CPosition& start, std::size_t most, std::size_t& shortest,
-                 std::size_t& reachable) {
+// hashing or rebuilt paths, every move played; false past `most` positions.
+bool PlainSearch(const levelkit::CPosition& start, std::size_t most, PlainResult& result) {
     auto key = [](const levelkit::CPosition& position) {
         std::string cells;
         for (int c = 0; c < BOARD_SIZE; ++c)
@@ -164,24 +170,47 @@ bool PlainSearch(const levelkit::CPosition& start, std::size_t most, std::size_t
                 cells += static_cast<char>(position.Kind(c, r));
         return cells;
     };
-    std::unordered_set<std::string> seen{key(start)};
+    std::map<std::string, std::size_t> number{{key(start), 0}};
     std::vector<std::pair<levelkit::CPosition, std::size_t>> queue{{start, 0}};
-    shortest = 0;
+    std::vector<std::vector<std::size_t>> next(1); // by position; CLEARS for a clear
+    constexpr std::size_t CLEARS = ~std::size_t{0};
+    result = PlainResult{};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
-            levelkit::CPosition next = queue[i].first;
-            if (rules::PlayMove(next, dir) == rules::MoveResult::Cleared) {
-                if (shortest == 0)
-                    shortest = queue[i].second + 1;
+            levelkit::CPosition after = queue[i].first;
+            if (rules::PlayMove(after, dir) == rules::MoveResult::Cleared) {
+                if (result.nShortest == 0)
+                    result.nShortest = queue[i].second + 1;
+                next[i].push_back(CLEARS);
                 continue;
             }
-            if (seen.insert(key(next)).second)
-                queue.push_back({next, queue[i].second + 1});
+            const auto [it, added] = number.insert({key(after), queue.size()});
+            if (added) {
+                queue.push_back({after, queue[i].second + 1});
+                next.emplace_back();
+            }
+            next[i].push_back(it->second);
         }
         if (queue.size() > most)
             return false;
     }
-    reachable = queue.size();
+    result.nReachable = queue.size();
+    // A position can still be won when some move clears or leads to one that
+    // can; repeat until nothing more is found.
+    std::vector<bool> winnable(queue.size(), false);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            for (std::size_t to : next[i]) {
+                if (!winnable[i] && (to == CLEARS || winnable[to])) {
+                    winnable[i] = true;
+                    grew = true;
+                }
+            }
+        }
+    }
+    result.nDeadEnds =
+        static_cast<std::size_t>(std::count(winnable.begin(), winnable.end(), false));
     return true;
 }
 
@@ -217,13 +246,15 @@ TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
         options.nBorderBlocks = n % 4 == 0 ? 2 : 0;
         const levelkit::CPosition board =
             n % 2 == 0 ? levelkit::ProposeBoard(random, options) : CrowdedRoom(random);
-        std::size_t shortest = 0, reachable = 0;
-        if (!PlainSearch(board, 2500, shortest, reachable))
+        PlainResult plain;
+        if (!PlainSearch(board, 2500, plain))
             continue;
         ++compared;
         const levelkit::SolveResult solved = levelkit::Solve(board);
         const levelkit::LevelAnalysis analysis = levelkit::Analyse(board);
-        EXPECT_EQ(analysis.nReachable, reachable) << "board " << n;
+        EXPECT_EQ(analysis.nReachable, plain.nReachable) << "board " << n;
+        EXPECT_EQ(analysis.nDeadEnds, plain.nDeadEnds) << "board " << n;
+        const std::size_t shortest = plain.nShortest;
         if (shortest == 0) {
             EXPECT_EQ(solved.outcome, SearchOutcome::NoSolution) << "board " << n;
             continue;

@@ -173,8 +173,7 @@ bool CPositionCodec::BuildCounts() {
     while (bits < 64 && (total - 1) >> bits != 0)
         ++bits;
     m_nKeyMask = bits == 64 ? SATURATED : (std::uint64_t{1} << bits) - 1;
-    m_nHintShift = bits;
-    m_nHintBits = std::min(32, 64 - bits);
+    m_nSpareShift = bits;
     BuildSlices(bits);
     return true;
 }

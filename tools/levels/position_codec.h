@@ -8,8 +8,8 @@
 // of the kinds as ranks in the combinatorial number system. A start with too
 // many tiles for one word falls back to three bits per non-wall cell.
 //
-// The high bits of the last word that the numbering leaves free are a hint
-// for the caller (the search keeps part of a parent's number there); they
+// The high bits of the last word that the numbering leaves free are the
+// caller's (the search keeps notes on how a position was found there); they
 // take no part in telling positions apart.
 #pragma once
 
@@ -31,13 +31,13 @@ public:
     const CBoardLayout& Layout() const { return m_layout; }
     int Words() const { return m_nWords; }
     bool IsCompact() const { return m_bCompact; }
-    // The bits of the last word that tell positions apart; the others are
-    // the hint's.
+    // The bits of the last word that tell positions apart; the others,
+    // SpareBits() of them from bit SpareShift(), are the caller's.
     std::uint64_t KeyMask() const { return m_nKeyMask; }
-    int HintShift() const { return m_nHintShift; }
-    int HintBits() const { return m_nHintBits; }
+    int SpareShift() const { return m_nSpareShift; }
+    int SpareBits() const { return 64 - m_nSpareShift; }
 
-    // Writes Words() words to `out`, the hint bits zero.
+    // Writes Words() words to `out`, the spare bits zero.
     void Encode(const CTileBoard& board, std::uint64_t* out) const;
     void Decode(const std::uint64_t* in, CTileBoard& board) const;
     void Encode(const CPosition& position, std::uint64_t* out) const;
@@ -84,8 +84,7 @@ private:
     bool m_bCompact = false;
     int m_nWords = 1;
     std::uint64_t m_nKeyMask = ~std::uint64_t{0};
-    int m_nHintShift = 64;
-    int m_nHintBits = 0;
+    int m_nSpareShift = 64;
 };
 
 } // namespace levelkit

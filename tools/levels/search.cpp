@@ -15,8 +15,11 @@ namespace levelkit {
 namespace {
 
 constexpr std::uint32_t NO_POSITION = 0xFFFFFFFFu;
-// Successor marks used by the analysis besides position numbers.
+// Successor marks besides position numbers: the move clears the level; the
+// move leads where the same move led from the position this one was first
+// found from (see CBreadthFirst).
 constexpr std::uint32_t SUCC_CLEARED = 0xFFFFFFFFu;
+constexpr std::uint32_t SUCC_AS_FROM_FINDER = 0xFFFFFFFEu;
 // Position numbers are 32 bits, two values being marks.
 constexpr std::size_t MOST_POSITIONS = 0xFFFFFFFDu;
 
@@ -24,13 +27,31 @@ constexpr std::size_t MOST_POSITIONS = 0xFFFFFFFDu;
 // in the order they are found, so the numbers of one depth form a range.
 // Nothing links a position to its parent: a path is rebuilt backwards by
 // replaying the moves of the depth before, and the key's spare bits keep the
-// low bits of the parent's number so that only a few need replaying.
+// low bits of the number of the position it was first found from (its
+// finder) so that only a few need replaying.
+//
+// The spare bits also keep the move that found it, when that move cleared
+// nothing. Such a move only slid the finder's tiles along its line: the
+// position is closed up toward that move, and the opposite move closes the
+// same tiles in the same order up toward the other end, exactly as that
+// opposite move did from the finder. So of its four moves, one changes
+// nothing and one leads where the finder's went, which the walk has already
+// stored; neither is played.
 class CBreadthFirst {
 public:
     CBreadthFirst(const CPosition& start, std::size_t budget)
         : m_codec(start), m_nBudget(std::min(budget, MOST_POSITIONS - 1)),
           m_store(m_codec.Words(), m_codec.KeyMask(), m_nBudget + 1), m_from(m_codec.Layout()),
           m_to(m_codec.Layout()) {
+        // The move takes its bits first only where enough are left for the
+        // hint to spare a path most of its replaying.
+        int shift = m_codec.SpareShift();
+        if (m_codec.SpareBits() >= MOVE_BITS + LEAST_HINT_BITS) {
+            m_nMoveShift = shift;
+            shift += MOVE_BITS;
+        }
+        m_nHintShift = shift;
+        m_nHintBits = std::min(32, 64 - shift);
         m_from.SetPosition(start);
         std::vector<std::uint64_t> key(m_codec.Words());
         m_codec.Encode(m_from, key.data());
@@ -41,8 +62,8 @@ public:
 
     // Plays every move from position `index`; positions must be expanded in
     // the order of their numbers. `onMove(dir, next)` sees each result;
-    // `next` is the number of the resulting position or SUCC_CLEARED.
-    // Returns false when the budget was exceeded.
+    // `next` is the number of the resulting position, SUCC_CLEARED or
+    // SUCC_AS_FROM_FINDER. Returns false when the budget was exceeded.
     template <class OnMove> bool Expand(std::uint32_t index, OnMove onMove) {
         if (index == m_nDepthEnd) {
             m_depthStarts.push_back(index);
@@ -59,6 +80,10 @@ public:
             const Successor& next = ready.next[d];
             if (next.bCleared) {
                 onMove(d, SUCC_CLEARED);
+                continue;
+            }
+            if (next.bAsFromFinder) {
+                onMove(d, SUCC_AS_FROM_FINDER);
                 continue;
             }
             if (!next.bNew) {
@@ -97,7 +122,8 @@ public:
 private:
     struct Successor {
         bool bCleared = false;
-        bool bNew = false; // differs from the position it came from
+        bool bAsFromFinder = false; // not played: known to lead where the finder's did
+        bool bNew = false;          // differs from the position it came from
         std::uint64_t nHash = 0;
     };
     // The four moves from one position, played but not yet stored.
@@ -118,9 +144,16 @@ private:
     void Prepare(std::uint32_t index, Moves& moves) {
         const std::size_t words = m_codec.Words();
         moves.nIndex = index;
-        m_codec.Decode(m_store.Key(index), m_from);
+        const std::uint64_t* from = m_store.Key(index);
+        const int foundBy = FoundBy(from[words - 1]);
+        m_codec.Decode(from, m_from);
         for (int d = 0; d < 4; ++d) {
             Successor& next = moves.next[d];
+            next.bCleared = false;
+            next.bAsFromFinder = foundBy >= 0 && d == Opposite(foundBy);
+            next.bNew = false;
+            if (next.bAsFromFinder || d == foundBy)
+                continue;
             m_to = m_from;
             bool changed = false;
             next.bCleared = rules::PlayTileMove(m_to, ALL_DIRECTIONS[d], changed,
@@ -130,7 +163,8 @@ private:
                 continue;
             std::uint64_t* key = &moves.keys[d * words];
             m_codec.Encode(m_to, key);
-            key[words - 1] |= HintOf(index);
+            const bool slidOnly = m_to.TileCount() == m_from.TileCount();
+            key[words - 1] |= HintOf(index) | MoveNote(slidOnly ? d : -1);
             next.nHash = m_store.HashOf(key);
             m_store.PrefetchSlot(next.nHash);
         }
@@ -139,12 +173,26 @@ private:
     // Every position but the start is what a whole move left behind.
     static bool IsSettled(std::uint32_t index) { return index != 0; }
 
+    // Directions are numbered as in ALL_DIRECTIONS: Left, Right, Up, Down.
+    static int Opposite(int dir) { return dir ^ 1; }
+
+    // The move noted in the spare bits: 0 for none, else 1 + its direction.
+    std::uint64_t MoveNote(int dir) const {
+        return m_nMoveShift < 0 ? 0 : static_cast<std::uint64_t>(dir + 1) << m_nMoveShift;
+    }
+    // The direction of the move that found a position without clearing, from
+    // the last word of its key; -1 when not known.
+    int FoundBy(std::uint64_t lastWord) const {
+        if (m_nMoveShift < 0)
+            return -1;
+        return static_cast<int>((lastWord >> m_nMoveShift) & ((1u << MOVE_BITS) - 1)) - 1;
+    }
+
     std::uint64_t HintOf(std::uint32_t parent) const {
-        const int bits = m_codec.HintBits();
-        if (bits == 0)
+        if (m_nHintBits == 0)
             return 0;
-        const std::uint64_t low = parent & ((std::uint64_t{1} << bits) - 1);
-        return low << m_codec.HintShift();
+        const std::uint64_t low = parent & ((std::uint64_t{1} << m_nHintBits) - 1);
+        return low << m_nHintShift;
     }
 
     // A position of depth - 1 with a move to `index` (of `depth`), and the
@@ -156,10 +204,11 @@ private:
         std::vector<std::uint64_t> key(words);
         const std::uint64_t first = m_depthStarts[depth - 1], end = m_depthStarts[depth];
         std::uint64_t step = 1, p = first;
-        if (m_codec.HintBits() > 0) {
+        if (m_nHintBits > 0) {
             // Only numbers whose low bits match the hint can be the parent.
-            const std::uint64_t low = (target.back() & ~mask) >> m_codec.HintShift();
-            const std::uint64_t period = std::uint64_t{1} << m_codec.HintBits();
+            const std::uint64_t low =
+                (target.back() >> m_nHintShift) & ((std::uint64_t{1} << m_nHintBits) - 1);
+            const std::uint64_t period = std::uint64_t{1} << m_nHintBits;
             step = period;
             p = first + (low + period - first % period) % period;
         }
@@ -187,7 +236,14 @@ private:
         return static_cast<std::uint32_t>(first); // not reached: each position has a parent
     }
 
+    // The spare bits of a key: the move note, if there is room, then the hint.
+    static constexpr int MOVE_BITS = 3;
+    static constexpr int LEAST_HINT_BITS = 5;
+
     CPositionCodec m_codec;
+    int m_nMoveShift = -1; // -1: no move note
+    int m_nHintShift = 64;
+    int m_nHintBits = 0;
     std::size_t m_nBudget;
     CPositionStore m_store;
     Moves m_moves[3]; // by position number modulo 3
@@ -286,6 +342,9 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     LevelAnalysis result;
     CBreadthFirst search(start, limits.budget);
     CNumbers succ;
+    // By position: the one it was first found from, so that a move the walk
+    // did not play is looked up among that one's successors.
+    CNumbers finder(1, 0);
     bool found = false;
     for (std::uint32_t i = 0; i < search.Size(); ++i) {
         if (CancelRequested(limits, i)) {
@@ -294,6 +353,10 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
             return cancelled;
         }
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
+            if (next == SUCC_AS_FROM_FINDER)
+                next = succ[std::size_t{4} * finder[i] + d];
+            else if (next != SUCC_CLEARED && next == finder.size())
+                finder.push_back(i);
             succ.push_back(next);
             if (next == SUCC_CLEARED && !found) {
                 found = true;
@@ -303,14 +366,16 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
         if (!withinBudget) {
             result.outcome = SearchOutcome::BudgetExceeded;
             result.nReachable = search.Size();
-            result.nPeakBytes = search.Bytes() + succ.capacity() * sizeof(std::uint32_t);
+            result.nPeakBytes =
+                search.Bytes() + (succ.capacity() + finder.capacity()) * sizeof(std::uint32_t);
             return result;
         }
     }
     result.outcome = found ? SearchOutcome::Solved : SearchOutcome::NoSolution;
     result.nReachable = search.Size();
     result.nDeadEnds = CountDeadEnds(succ, search.Size());
-    result.nPeakBytes = search.Bytes() + succ.capacity() * sizeof(std::uint32_t);
+    result.nPeakBytes =
+        search.Bytes() + (succ.capacity() + finder.capacity()) * sizeof(std::uint32_t);
     return result;
 }
 
