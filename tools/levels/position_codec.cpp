@@ -52,14 +52,14 @@ bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
     return true;
 }
 
-// Writes the `k` members of the k-subset of 0..n-1 whose rank is `rank`,
-// ascending, to `out`.
+// Calls put(i, c) for the k members c of the k-subset of 0..n-1 whose rank
+// is `rank`, i = k - 1 .. 0 counting them from the lowest.
 //
 // Each member is the largest c below the one before with C(c, i) <= rank.
 // The search skips eight cells at a time while all of them are too large,
 // then counts the too large ones among the last seven: no branch decides
 // the last steps, which would be guessed wrong about once a member.
-void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
+template <class Put> void Unrank(std::uint64_t rank, int k, int n, Put put) {
     static_assert(CBinomials::PAD >= 7, "the search reads up to seven cells below c");
     int c = n - 1;
     for (int i = k; i >= 1; --i) {
@@ -69,7 +69,7 @@ void Unrank(std::uint64_t rank, int k, int n, std::uint8_t* out) {
         c -= (row[c] > rank) + (row[c - 1] > rank) + (row[c - 2] > rank) + (row[c - 3] > rank) +
              (row[c - 4] > rank) + (row[c - 5] > rank) + (row[c - 6] > rank);
         rank -= row[c];
-        out[i - 1] = static_cast<std::uint8_t>(c);
+        put(i - 1, c);
         --c;
     }
 }
@@ -299,15 +299,20 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
 
     const int tiles = counts.nGreen + counts.nPink + counts.nBlue + m_nStones;
     std::uint8_t cells[CELLS];
-    Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()), cells);
+    Unrank(cellRank, tiles, static_cast<int>(m_nCellOf.size()),
+           [&](int i, int c) { cells[i] = m_nCellOf[c]; });
+    board.PlaceStonesInRowOrder(cells, tiles);
     // Each colour's places are numbered among the tiles that the colours
     // before it left free: the greens among all, the pinks among the rest,
     // the blues among what is left after those. A place becomes a tile's
     // number by stepping over the taken places at or below it.
     std::uint8_t greens[CELLS], pinks[CELLS], blues[CELLS];
-    Unrank(greenRank, counts.nGreen, tiles, greens);
-    Unrank(pinkRank, counts.nPink, tiles - counts.nGreen, pinks);
-    Unrank(blueRank, counts.nBlue, tiles - counts.nGreen - counts.nPink, blues);
+    const auto into = [](std::uint8_t* places) {
+        return [places](int i, int place) { places[i] = static_cast<std::uint8_t>(place); };
+    };
+    Unrank(greenRank, counts.nGreen, tiles, into(greens));
+    Unrank(pinkRank, counts.nPink, tiles - counts.nGreen, into(pinks));
+    Unrank(blueRank, counts.nBlue, tiles - counts.nGreen - counts.nPink, into(blues));
     const auto stepOver = [](std::uint8_t* places, int count, const std::uint8_t* taken,
                              int takenCount) {
         for (int i = 0; i < count; ++i)
@@ -317,17 +322,12 @@ void CPositionCodec::DecodeCompact(std::uint64_t key, CTileBoard& board) const {
     stepOver(blues, counts.nBlue, pinks, counts.nPink);
     stepOver(blues, counts.nBlue, greens, counts.nGreen);
     stepOver(pinks, counts.nPink, greens, counts.nGreen);
-    std::uint8_t kinds[CELLS];
-    std::fill(kinds, kinds + tiles, static_cast<std::uint8_t>(TILE_STONE));
     for (int i = 0; i < counts.nGreen; ++i)
-        kinds[greens[i]] = TILE_GREEN;
+        board.MakeBlock(greens[i], TILE_GREEN);
     for (int i = 0; i < counts.nPink; ++i)
-        kinds[pinks[i]] = TILE_PINK;
+        board.MakeBlock(pinks[i], TILE_PINK);
     for (int i = 0; i < counts.nBlue; ++i)
-        kinds[blues[i]] = TILE_BLUE;
-    for (int t = 0; t < tiles; ++t)
-        cells[t] = m_nCellOf[cells[t]];
-    board.PlaceInRowOrder(cells, kinds, tiles);
+        board.MakeBlock(blues[i], TILE_BLUE);
     board.NotePlacing(counts.nFirst + kindRank, counts.nKindArrangements);
 }
 

@@ -55,21 +55,28 @@ void CTileBoard::SortInRowOrder() {
 }
 
 void CTileBoard::PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count) {
-    CCellBits all, green, pink, blue;
-    for (int t = 0; t < count; ++t) {
-        m_nCell[t] = cells[t];
-        m_nSet[t] = static_cast<std::uint8_t>(SetOf(kinds[t]));
-        const CCellBits single = CCellBits::Of(cells[t]);
-        all = all | single;
-        green = green | single.If(kinds[t] == TILE_GREEN);
-        pink = pink | single.If(kinds[t] == TILE_PINK);
-        blue = blue | single.If(kinds[t] == TILE_BLUE);
+    PlaceStonesInRowOrder(cells, count);
+    for (int t = 0; t < count; ++t)
+        if (kinds[t] != TILE_STONE)
+            MakeBlock(t, kinds[t]);
+}
+
+void CTileBoard::PlaceStonesInRowOrder(const std::uint8_t* cells, int count) {
+    std::memcpy(m_nCell, cells, static_cast<std::size_t>(count));
+    std::memset(m_nSet, STONES, static_cast<std::size_t>(count));
+    // Two sets gathered side by side, so that each OR waits on half as many.
+    CCellBits even, odd;
+    int t = 0;
+    for (; t + 1 < count; t += 2) {
+        even = even | CCellBits::Of(cells[t]);
+        odd = odd | CCellBits::Of(cells[t + 1]);
     }
+    if (t < count)
+        even = even | CCellBits::Of(cells[t]);
+    for (int s = 0; s < STONES; ++s)
+        m_tiles[s] = CCellBits();
+    m_tiles[STONES] = even | odd;
     m_nCount = count;
-    m_tiles[0] = green;
-    m_tiles[1] = pink;
-    m_tiles[2] = blue;
-    m_tiles[STONES] = all.Without(green | pink | blue);
 }
 
 void CTileBoard::SetPosition(const CPosition& position) {

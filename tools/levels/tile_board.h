@@ -54,14 +54,6 @@ public:
         rest.m_nWord[1] = m_nWord[1] & ~other.m_nWord[1];
         return rest;
     }
-    // This set when `keep`, else the empty set; without a branch.
-    CCellBits If(bool keep) const {
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(keep);
-        CCellBits kept;
-        kept.m_nWord[0] = m_nWord[0] & mask;
-        kept.m_nWord[1] = m_nWord[1] & mask;
-        return kept;
-    }
 
 private:
     struct CSingles;
@@ -125,9 +117,20 @@ public:
         m_bNoted = false;
     }
     // Places `count` blocks and stones on an empty board: `kinds[t]` on
-    // `cells[t]`, the cells ascending. Each set is gathered in registers of
-    // its own, where placing one by one would wait on the set in memory.
+    // `cells[t]`, the cells ascending.
     void PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* kinds, int count);
+    // The same in two steps, for a caller that knows where the few blocks
+    // stand among the tiles: stones on every cell, then blocks in place of
+    // some of them. Placing each tile by its kind would wait on the kind's
+    // set in memory once per tile.
+    void PlaceStonesInRowOrder(const std::uint8_t* cells, int count);
+    // Turns the stone numbered `tile` into a block of colour `kind`.
+    void MakeBlock(int tile, int kind) {
+        const CCellBits single = CCellBits::Of(m_nCell[tile]);
+        m_tiles[STONES] = m_tiles[STONES].Without(single);
+        m_tiles[SetOf(kind)] = m_tiles[SetOf(kind)] | single;
+        m_nSet[tile] = static_cast<std::uint8_t>(SetOf(kind));
+    }
     // The board from a position with the same walls, and back.
     void SetPosition(const CPosition& position);
     CPosition Position() const;
