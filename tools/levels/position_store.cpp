@@ -84,22 +84,30 @@ void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
     m_table[slot] = TagOf(hash) | (index + 1);
 }
 
-// The old table goes first: the keys alone rebuild the new one.
+// The old table goes first: the keys alone rebuild the new one. They are
+// read block by block, and each key's slot is fetched a few keys before it
+// is filled.
 void CPositionStore::Grow() {
     const std::size_t slots = m_table.size() + m_table.size() / 2;
     decltype(m_table)().swap(m_table);
     m_table.assign(slots, 0);
-    // Keys are read in order and their slots fetched a few keys ahead.
     constexpr std::uint32_t AHEAD = 16;
     std::uint64_t hashes[AHEAD];
-    for (std::uint32_t index = 0; index < m_nSize + AHEAD; ++index) {
-        if (index >= AHEAD)
-            Place(hashes[index % AHEAD], index - AHEAD);
-        if (index < m_nSize) {
-            hashes[index % AHEAD] = HashOf(Key(index));
-            PrefetchSlot(hashes[index % AHEAD]);
+    std::uint32_t index = 0;
+    for (const std::uint64_t* block : m_blocks) {
+        const std::uint32_t inBlock =
+            static_cast<std::uint32_t>(std::min<std::size_t>(BLOCK_KEYS, m_nSize - index));
+        const std::uint64_t* key = block;
+        for (std::uint32_t k = 0; k < inBlock; ++k, ++index, key += m_nWords) {
+            const std::uint64_t hash = HashOf(key);
+            PrefetchSlot(hash);
+            if (index >= AHEAD)
+                Place(hashes[index % AHEAD], index - AHEAD);
+            hashes[index % AHEAD] = hash;
         }
     }
+    for (std::uint32_t last = index < AHEAD ? 0 : index - AHEAD; last < index; ++last)
+        Place(hashes[last % AHEAD], last);
 }
 
 std::size_t CPositionStore::Bytes() const {
