@@ -35,20 +35,6 @@ public:
     // Ask the processor for the table slot that an Insert of the hash will
     // read first.
     void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&m_table[SlotOf(hash)]); }
-    // Ask the processor for the key that an Insert of the hash will compare
-    // first, once the slot is at hand.
-    void PrefetchMatch(std::uint64_t hash) const {
-        const std::uint32_t tag = TagOf(hash);
-        std::size_t slot = SlotOf(hash);
-        for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
-            if ((entry & m_nTagMask) == tag) {
-                __builtin_prefetch(Key((entry & m_nIndexMask) - 1));
-                return;
-            }
-            if (++slot == m_table.size())
-                slot = 0;
-        }
-    }
 
     std::size_t Size() const { return m_nSize; }
     const std::uint64_t* Key(std::uint32_t index) const {

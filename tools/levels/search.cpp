@@ -71,16 +71,10 @@ public:
         }
         // The moves of the position after next are played now, so that the
         // table slots their keys will be looked up in arrive while this
-        // position's and the next one's moves are stored. The next one's
-        // slots have arrived by now: the keys they point to are asked for.
+        // position's and the next one's moves are stored.
         const Moves& ready = Prepared(index);
         if (index + std::size_t{2} < m_store.Size())
             Prepared(index + 2);
-        const Moves& after = m_moves[(index + 1) % 3];
-        if (after.nIndex == index + 1)
-            for (const Successor& next : after.next)
-                if (next.bNew)
-                    m_store.PrefetchMatch(next.nHash);
         const std::size_t words = m_codec.Words();
         for (int d = 0; d < 4; ++d) {
             const Successor& next = ready.next[d];
