@@ -58,11 +58,15 @@ bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
 // Each member is the largest c below the one before with C(c, i) <= rank.
 // The search skips eight cells at a time while all of them are too large,
 // then counts the too large ones among the last seven: no branch decides
-// the last steps, which would be guessed wrong about once a member.
+// the last steps, which would be guessed wrong about once a member. The
+// lowest member needs no search: C(c, 1) is c, so it is what is left of the
+// rank.
 template <class Put> void Unrank(std::uint64_t rank, int k, int n, Put put) {
     static_assert(CBinomials::PAD >= 7, "the search reads up to seven cells below c");
+    if (k == 0)
+        return;
     int c = n - 1;
-    for (int i = k; i >= 1; --i) {
+    for (int i = k; i >= 2; --i) {
         const std::uint64_t* row = Binomial().Row(i);
         while (row[c - 7] > rank)
             c -= 8;
@@ -72,6 +76,7 @@ template <class Put> void Unrank(std::uint64_t rank, int k, int n, Put put) {
         put(i - 1, c);
         --c;
     }
+    put(0, static_cast<int>(rank));
 }
 
 inline int CountCells(rules::CellSet cells) {

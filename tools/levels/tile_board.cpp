@@ -62,17 +62,20 @@ void CTileBoard::PlaceInRowOrder(const std::uint8_t* cells, const std::uint8_t* 
 }
 
 void CTileBoard::PlaceStonesInRowOrder(const std::uint8_t* cells, int count) {
-    std::memcpy(m_nCell, cells, static_cast<std::size_t>(count));
-    std::memset(m_nSet, STONES, static_cast<std::size_t>(count));
     // Two sets gathered side by side, so that each OR waits on half as many.
     CCellBits even, odd;
+    const auto place = [&](int t, CCellBits& set) {
+        m_nCell[t] = cells[t];
+        m_nSet[t] = STONES;
+        set = set | CCellBits::Of(cells[t]);
+    };
     int t = 0;
     for (; t + 1 < count; t += 2) {
-        even = even | CCellBits::Of(cells[t]);
-        odd = odd | CCellBits::Of(cells[t + 1]);
+        place(t, even);
+        place(t + 1, odd);
     }
     if (t < count)
-        even = even | CCellBits::Of(cells[t]);
+        place(t, even);
     for (int s = 0; s < STONES; ++s)
         m_tiles[s] = CCellBits();
     m_tiles[STONES] = even | odd;
