@@ -233,8 +233,9 @@ template <class TileGrid> bool CanSlide(const TileGrid& grid, Direction dir) {
     return !(tiles & empty.Minus(BOARD_SIZE)).IsEmpty();
 }
 
-// Slide in one sweep over the tiles. Returns whether any tile moved.
-template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
+// Slide in one sweep over the tiles; CanSlide tells beforehand whether any
+// tile moves.
+template <class TileGrid> void SlideTiles(TileGrid& grid, Direction dir) {
     int ends[BOARD_SIZE * BOARD_SIZE];
     // By the end cell of a run: where its next tile comes to rest.
     int nextRest[BOARD_SIZE * BOARD_SIZE];
@@ -245,15 +246,12 @@ template <class TileGrid> bool SlideTiles(TileGrid& grid, Direction dir) {
     }
     // In their numbering the tiles nearest the left and top edges come first.
     const bool nearFirst = dir == Direction::Left || dir == Direction::Up;
-    bool moved = false;
     for (int n = 0; n < count; ++n) {
         const int t = nearFirst ? n : count - 1 - n;
         const int rest = nextRest[ends[t]];
         nextRest[ends[t]] = grid.Behind(dir, rest);
-        moved |= rest != grid.CellOfTile(t);
         grid.MoveTile(t, rest);
     }
-    return moved;
 }
 
 // ClearMatches over the tiles: every inner block with a same-coloured
@@ -289,7 +287,9 @@ template <class TileGrid> bool IsClearedOfTiles(const TileGrid& grid) {
 // match pass could clear nothing either, and is skipped.
 template <class TileGrid>
 MoveResult PlayTileMove(TileGrid& grid, Direction dir, bool& changed, bool settled = false) {
-    changed = CanSlide(grid, dir) && SlideTiles(grid, dir);
+    changed = CanSlide(grid, dir);
+    if (changed)
+        SlideTiles(grid, dir);
     if (!changed && settled)
         return MoveResult::Settled;
     while (ClearTileMatches(grid)) {

@@ -50,10 +50,9 @@ TEST(TileRules, OneSweepSlideGivesThePassByPassBoard) {
             sweep.SetPosition(board);
             EXPECT_EQ(rules::CanSlide(sweep, dir), passes != board)
                 << "board " << n << " slide " << levelkit::LetterOf(dir);
-            const bool moved = rules::SlideTiles(sweep, dir);
+            rules::SlideTiles(sweep, dir);
             ASSERT_EQ(sweep.Position().Rows(), passes.Rows())
                 << "board " << n << " slide " << levelkit::LetterOf(dir);
-            EXPECT_EQ(moved, passes != board) << "board " << n;
         }
     }
 }
