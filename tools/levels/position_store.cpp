@@ -35,21 +35,17 @@ bool CPositionStore::Equal(std::uint32_t index, const std::uint64_t* key) const 
     return ((held[m_nWords - 1] ^ key[m_nWords - 1]) & m_nLastMask) == 0;
 }
 
-std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key,
-                                                      std::uint64_t hash) {
+std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key, const CLook& look) {
     if (5 * (m_nSize + 1) > 4 * m_table.size())
         Grow();
-    const std::uint32_t tag = TagOf(hash);
-    const std::size_t slots = m_table.size();
-    std::size_t slot = SlotOf(hash);
-    for (std::uint32_t entry; (entry = m_table[slot]) != 0;) {
+    const std::uint32_t tag = TagOf(look.nHash);
+    std::size_t slot = look.nGrowths == m_nGrowths ? look.nSlot : SlotOf(look.nHash);
+    for (std::uint32_t entry; (entry = m_table[slot]) != 0; slot = Next(slot)) {
         if ((entry & m_nTagMask) == tag) {
             const std::uint32_t index = (entry & m_nIndexMask) - 1;
             if (Equal(index, key))
                 return {index, false};
         }
-        if (++slot == slots)
-            slot = 0;
     }
     const auto index = static_cast<std::uint32_t>(m_nSize++);
     m_table[slot] = tag | (index + 1);
@@ -76,11 +72,9 @@ std::uint64_t* CPositionStore::NewBlock() {
 }
 
 void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
-    const std::size_t slots = m_table.size();
     std::size_t slot = SlotOf(hash);
     while (m_table[slot] != 0)
-        if (++slot == slots)
-            slot = 0;
+        slot = Next(slot);
     m_table[slot] = TagOf(hash) | (index + 1);
 }
 
@@ -88,6 +82,7 @@ void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
 // read block by block, and each key's slot is fetched a few keys before it
 // is filled.
 void CPositionStore::Grow() {
+    ++m_nGrowths;
     const std::size_t slots = m_table.size() + m_table.size() / 2;
     decltype(m_table)().swap(m_table);
     m_table.assign(slots, 0);

@@ -4,9 +4,11 @@
 // The keys lie in blocks of a fixed size, in the order of their numbers, so
 // they are never copied as the set grows; the hash table holds only numbers,
 // each with a few bits of its key's hash, so a probe rarely reads a key that
-// does not match. The first blocks are allocated one by one; past a huge
-// page's worth they are cut from huge-page arenas, so that reading keys at
-// random in a large set does not miss the address translation cache.
+// does not match. A caller that knows its keys ahead can look each one up
+// in the table early (Look) and add it later: the stored key it will be
+// compared with is fetched from memory in between. The first blocks are allocated one by one; past
+// a huge page's worth they are cut from huge-page arenas, so that reading keys at random in a large
+// set does not miss the address translation cache.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +31,40 @@ public:
     std::uint64_t HashOf(const std::uint64_t* key) const {
         return m_nWords == 1 ? Mix(key[0] & m_nLastMask) : HashOfWords(key);
     }
+    // Where a probe for a hash stopped: at the first entry with the hash's
+    // tag, or at a free slot. Entries are only ever added, into free slots,
+    // so until the table grows a later Insert can go on from there.
+    struct CLook {
+        std::uint64_t nHash = 0;
+        std::size_t nSlot = 0;
+        std::uint32_t nGrowths = NOT_LOOKED; // the table's growths when looked
+    };
+    static constexpr std::uint32_t NOT_LOOKED = 0xFFFFFFFFu;
+
     // Adds the key, of hash `hash`, unless an equal one is already held.
     // Returns the key's number and whether it was added now.
-    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash);
+    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash) {
+        CLook look;
+        look.nHash = hash;
+        return Insert(key, look);
+    }
+    // The same for a key looked up before, or for `look` with only nHash
+    // set.
+    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, const CLook& look);
+    // Probes the table for look.nHash, as far as the first entry with its
+    // tag, and asks the processor for that entry's key.
+    void Look(CLook& look) const {
+        look.nGrowths = m_nGrowths;
+        const std::uint32_t tag = TagOf(look.nHash);
+        std::size_t slot = SlotOf(look.nHash);
+        for (std::uint32_t entry; (entry = m_table[slot]) != 0; slot = Next(slot)) {
+            if ((entry & m_nTagMask) == tag) {
+                PrefetchKey((entry & m_nIndexMask) - 1);
+                break;
+            }
+        }
+        look.nSlot = slot;
+    }
     // Ask the processor for the table slot that an Insert of the hash will
     // read first.
     void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&m_table[SlotOf(hash)]); }
@@ -66,6 +99,17 @@ private:
     }
     void Place(std::uint64_t hash, std::uint32_t index);
     void Grow();
+    std::size_t Next(std::size_t slot) const { return slot + 1 == m_table.size() ? 0 : slot + 1; }
+    // Asks the processor for the key numbered `index`. GCC drops a
+    // __builtin_prefetch whose address it had to read from memory, so on
+    // x86 the instruction is written out.
+    void PrefetchKey(std::uint32_t index) const {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+        asm volatile("prefetcht0 %0" : : "m"(*Key(index)));
+#else
+        __builtin_prefetch(Key(index));
+#endif
+    }
 
     std::size_t m_nWords;
     std::uint64_t m_nLastMask;
@@ -83,6 +127,7 @@ private:
     int m_nIndexBits;
     std::uint32_t m_nIndexMask;
     std::uint32_t m_nTagMask;
+    std::uint32_t m_nGrowths = 0;
 };
 
 } // namespace levelkit

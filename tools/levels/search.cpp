@@ -71,10 +71,18 @@ public:
         }
         // The moves of the position after next are played now, so that the
         // table slots their keys will be looked up in arrive while this
-        // position's and the next one's moves are stored.
+        // position's and the next one's moves are stored. Once the store
+        // outgrows the processor's caches, the next one's keys are looked up
+        // now, so that the stored keys they will be compared with arrive
+        // while this position's moves are stored.
         const Moves& ready = Prepared(index);
         if (index + std::size_t{2} < m_store.Size())
             Prepared(index + 2);
+        Moves& after = m_moves[(index + 1) % 3];
+        if (m_store.Size() >= LOOK_AHEAD_FROM && after.nIndex == index + 1)
+            for (Successor& next : after.next)
+                if (next.bNew)
+                    m_store.Look(next.look);
         const std::size_t words = m_codec.Words();
         for (int d = 0; d < 4; ++d) {
             const Successor& next = ready.next[d];
@@ -90,7 +98,7 @@ public:
                 onMove(d, index);
                 continue;
             }
-            const auto [number, added] = m_store.Insert(&ready.keys[d * words], next.nHash);
+            const auto [number, added] = m_store.Insert(&ready.keys[d * words], next.look);
             if (added && m_store.Size() > m_nBudget)
                 return false;
             onMove(d, number);
@@ -124,7 +132,7 @@ private:
         bool bCleared = false;
         bool bAsFromFinder = false; // not played: known to lead where the finder's did
         bool bNew = false;          // differs from the position it came from
-        std::uint64_t nHash = 0;
+        CPositionStore::CLook look; // its hash, and where the table has it if looked up
     };
     // The four moves from one position, played but not yet stored.
     struct Moves {
@@ -165,8 +173,9 @@ private:
             m_codec.Encode(m_to, key);
             const bool slidOnly = m_to.TileCount() == m_from.TileCount();
             key[words - 1] |= HintOf(index) | MoveNote(slidOnly ? d : -1);
-            next.nHash = m_store.HashOf(key);
-            m_store.PrefetchSlot(next.nHash);
+            next.look = CPositionStore::CLook();
+            next.look.nHash = m_store.HashOf(key);
+            m_store.PrefetchSlot(next.look.nHash);
         }
     }
 
@@ -236,6 +245,9 @@ private:
         return static_cast<std::uint32_t>(first); // not reached: each position has a parent
     }
 
+    // Positions stored before keys are looked up ahead: about a megabyte of
+    // keys and table, past which a stored key is rarely in the cache.
+    static constexpr std::size_t LOOK_AHEAD_FROM = std::size_t{1} << 16;
     // The spare bits of a key: the move note, if there is room, then the hint.
     static constexpr int MOVE_BITS = 3;
     static constexpr int LEAST_HINT_BITS = 5;
