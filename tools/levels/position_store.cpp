@@ -7,12 +7,23 @@ namespace {
 
 // The table is grown by half when more than four fifths of it are in use.
 constexpr std::size_t FIRST_SLOTS = 64;
+// A table this large takes room for the most slots it can grow to, up to a
+// gigabyte of address space, so that it grows in place from then on.
+constexpr std::size_t RESERVE_FROM_SLOTS = std::size_t{1} << 19;
+constexpr std::size_t MOST_RESERVED_SLOTS = std::size_t{1} << 28;
+
+std::size_t GrownSize(std::size_t slots) {
+    return slots + slots / 2;
+}
 
 } // namespace
 
 CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_t most)
     : m_nWords(static_cast<std::size_t>(words)), m_nLastMask(lastWordMask),
       m_table(FIRST_SLOTS, 0) {
+    m_nMostSlots = FIRST_SLOTS;
+    while (m_nMostSlots < MOST_RESERVED_SLOTS && 5 * (std::uint64_t{most} + 1) > 4 * m_nMostSlots)
+        m_nMostSlots = GrownSize(m_nMostSlots);
     m_nIndexBits = 1;
     while (m_nIndexBits < 32 && (std::uint64_t{1} << m_nIndexBits) < std::uint64_t{most} + 2)
         ++m_nIndexBits;
@@ -78,13 +89,20 @@ void CPositionStore::Place(std::uint64_t hash, std::uint32_t index) {
     m_table[slot] = TagOf(hash) | (index + 1);
 }
 
-// The old table goes first: the keys alone rebuild the new one. They are
-// read block by block, and each key's slot is fetched a few keys before it
-// is filled.
+// The keys alone rebuild the table, so where it must move, the old one goes
+// first. A large table then takes room to grow in place: the kernel hands
+// out fresh memory a page at a time, and moving a large table each time
+// would cost more in those faults than in rebuilding it. The keys are read
+// block by block, and each key's slot is fetched a few keys before it is
+// filled.
 void CPositionStore::Grow() {
     ++m_nGrowths;
-    const std::size_t slots = m_table.size() + m_table.size() / 2;
-    decltype(m_table)().swap(m_table);
+    const std::size_t slots = GrownSize(m_table.size());
+    if (slots > m_table.capacity()) {
+        decltype(m_table)().swap(m_table);
+        if (slots >= RESERVE_FROM_SLOTS)
+            m_table.reserve(std::max(slots, std::min(m_nMostSlots, MOST_RESERVED_SLOTS)));
+    }
     m_table.assign(slots, 0);
     constexpr std::uint32_t AHEAD = 16;
     std::uint64_t hashes[AHEAD];
@@ -109,7 +127,7 @@ std::size_t CPositionStore::Bytes() const {
     std::size_t bytes = m_small.size() * BLOCK_KEYS * m_nWords * sizeof(std::uint64_t) +
                         m_small.capacity() * sizeof(m_small[0]) +
                         m_blocks.capacity() * sizeof(m_blocks[0]) +
-                        m_table.capacity() * sizeof(std::uint32_t);
+                        m_table.size() * sizeof(std::uint32_t);
     for (const CArena& arena : m_arenas)
         bytes += arena.capacity() * sizeof(std::uint64_t);
     return bytes;

@@ -73,7 +73,8 @@ public:
     const std::uint64_t* Key(std::uint32_t index) const {
         return &m_blocks[index >> BLOCK_SHIFT][(index & (BLOCK_KEYS - 1)) * m_nWords];
     }
-    // Bytes held by the keys and the hash table.
+    // Bytes held by the keys and the hash table; the room the table keeps
+    // for growing is address space that nothing has touched yet.
     std::size_t Bytes() const;
 
 private:
@@ -128,6 +129,7 @@ private:
     std::uint32_t m_nIndexMask;
     std::uint32_t m_nTagMask;
     std::uint32_t m_nGrowths = 0;
+    std::size_t m_nMostSlots; // the size the table reaches with the most keys
 };
 
 } // namespace levelkit
