@@ -4,11 +4,13 @@
 // The keys lie in blocks of a fixed size, in the order of their numbers, so
 // they are never copied as the set grows; the hash table holds only numbers,
 // each with a few bits of its key's hash, so a probe rarely reads a key that
-// does not match. A caller that knows its keys ahead can look each one up
-// in the table early (Look) and add it later: the stored key it will be
-// compared with is fetched from memory in between. The first blocks are allocated one by one; past
-// a huge page's worth they are cut from huge-page arenas, so that reading keys at random in a large
-// set does not miss the address translation cache.
+// does not match. The first blocks are allocated one by one; past a huge
+// page's worth they are cut from huge-page arenas, so that reading keys at
+// random in a large set does not miss the address translation cache.
+//
+// A caller that knows its keys ahead can look each one up in the table early
+// (Look) and add it later (Insert): the stored key it will be compared with
+// is fetched from memory in between.
 #pragma once
 
 #include <cstddef>

@@ -328,6 +328,8 @@ SolveResult Solve(const CPosition& start, const SearchLimits& limits) {
             cancelled.outcome = SearchOutcome::Cancelled;
             return cancelled;
         }
+        // A move the walk did not play leads where the finder's did, which
+        // was looked at when the finder was expanded.
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
             if (next == SUCC_CLEARED && !found) {
                 found = true;
