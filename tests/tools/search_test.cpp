@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "board_fixture.h"
@@ -14,6 +15,7 @@
 #include "tools/levels/random.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/search.h"
+#include "tools/levels/tile_board.h"
 
 namespace {
 
@@ -266,6 +268,76 @@ TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
         EXPECT_TRUE(ClearsWith(board.Rows(), analysis.moves)) << "board " << n;
     }
     EXPECT_GT(compared, 40);
+}
+
+// A walk over the solver's tile board that keeps every position's packed key
+// in a plain set, leaving out the solver's own store and its shortcuts: the
+// shortest length (0 when none), the positions reachable without clearing
+// and how many of them can no longer be cleared.
+PlainResult PlainTileSearch(const levelkit::CPosition& start) {
+    const levelkit::CPositionCodec codec(start);
+    levelkit::CTileBoard from(codec.Layout()), to(codec.Layout());
+    std::vector<std::uint64_t> keys{0};
+    codec.Encode(start, &keys[0]);
+    std::unordered_map<std::uint64_t, std::size_t> number{{keys[0], 0}};
+    std::vector<std::size_t> depth{0};
+    std::vector<std::vector<std::size_t>> before(1); // by position: the ones with a move to it
+    std::vector<bool> winnable(1, false);
+    std::vector<std::size_t> queue;
+    PlainResult result;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        codec.Decode(&keys[i], from);
+        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
+            to = from;
+            bool changed = false;
+            if (rules::PlayTileMove(to, dir, changed, i > 0) == rules::MoveResult::Cleared) {
+                if (result.nShortest == 0)
+                    result.nShortest = depth[i] + 1;
+                if (!winnable[i])
+                    queue.push_back(i);
+                winnable[i] = true;
+                continue;
+            }
+            std::uint64_t key = 0;
+            codec.Encode(to, &key);
+            const auto [it, added] = number.insert({key, keys.size()});
+            if (added) {
+                keys.push_back(key);
+                depth.push_back(depth[i] + 1);
+                before.emplace_back();
+                winnable.push_back(false);
+            }
+            before[it->second].push_back(i);
+        }
+    }
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        for (std::size_t p : before[queue[q]]) {
+            if (!winnable[p]) {
+                winnable[p] = true;
+                queue.push_back(p);
+            }
+        }
+    }
+    result.nReachable = keys.size();
+    result.nDeadEnds = keys.size() - queue.size();
+    return result;
+}
+
+// Large enough that the solver's store outgrows the caches and looks its
+// keys up ahead.
+TEST(Search, AgreesWithAPlainTileSearchOnALargeBoard) {
+    const BoardRows rows = {"9999999999", "9a00x00b09", "9090909009", "900x000009", "9009090909",
+                            "9x000x00a9", "9090900909", "900b000009", "9000909009", "9999999999"};
+    const PlainResult plain = PlainTileSearch(Board(rows));
+    ASSERT_GT(plain.nReachable, 100000u);
+    const levelkit::LevelAnalysis analysis = levelkit::Analyse(Board(rows));
+    EXPECT_EQ(analysis.nReachable, plain.nReachable);
+    EXPECT_EQ(analysis.nDeadEnds, plain.nDeadEnds);
+    EXPECT_EQ(analysis.moves.size(), plain.nShortest);
+    const levelkit::SolveResult solved = levelkit::Solve(Board(rows));
+    ASSERT_EQ(solved.outcome, SearchOutcome::Solved);
+    EXPECT_EQ(solved.moves.size(), plain.nShortest);
+    EXPECT_TRUE(ClearsWith(rows, solved.moves)) << solved.moves;
 }
 
 // A position reachable from `start` as far as the codec is concerned: the
