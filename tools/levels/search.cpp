@@ -387,9 +387,11 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     }
     result.outcome = found ? SearchOutcome::Solved : SearchOutcome::NoSolution;
     result.nReachable = search.Size();
-    result.nDeadEnds = CountDeadEnds(succ, search.Size());
     result.nPeakBytes =
         search.Bytes() + (succ.capacity() + finder.capacity()) * sizeof(std::uint32_t);
+    // The finders are done with: the count below needs room of its own.
+    CNumbers().swap(finder);
+    result.nDeadEnds = CountDeadEnds(succ, search.Size());
     return result;
 }
 
