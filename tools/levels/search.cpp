@@ -20,6 +20,11 @@ constexpr std::uint32_t NO_POSITION = 0xFFFFFFFFu;
 // found from (see CBreadthFirst).
 constexpr std::uint32_t SUCC_CLEARED = 0xFFFFFFFFu;
 constexpr std::uint32_t SUCC_AS_FROM_FINDER = 0xFFFFFFFEu;
+
+// Directions are numbered as in ALL_DIRECTIONS: Left, Right, Up, Down.
+int OppositeOf(int dir) {
+    return dir ^ 1;
+}
 // Position numbers are 32 bits, two values being marks.
 constexpr std::size_t MOST_POSITIONS = 0xFFFFFFFDu;
 
@@ -158,7 +163,7 @@ private:
         for (int d = 0; d < 4; ++d) {
             Successor& next = moves.next[d];
             next.bCleared = false;
-            next.bAsFromFinder = foundBy >= 0 && d == Opposite(foundBy);
+            next.bAsFromFinder = foundBy >= 0 && d == OppositeOf(foundBy);
             next.bNew = false;
             if (next.bAsFromFinder || d == foundBy)
                 continue;
@@ -181,9 +186,6 @@ private:
 
     // Every position but the start is what a whole move left behind.
     static bool IsSettled(std::uint32_t index) { return index != 0; }
-
-    // Directions are numbered as in ALL_DIRECTIONS: Left, Right, Up, Down.
-    static int Opposite(int dir) { return dir ^ 1; }
 
     // The move noted in the spare bits: 0 for none, else 1 + its direction.
     std::uint64_t MoveNote(int dir) const {
@@ -355,10 +357,11 @@ LevelAnalysis Analyse(const CPosition& start, std::size_t budget) {
 LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     LevelAnalysis result;
     CBreadthFirst search(start, limits.budget);
-    CNumbers succ;
-    // By position: the one it was first found from, so that a move the walk
-    // did not play is looked up among that one's successors.
-    CNumbers finder(1, 0);
+    // Four entries a position, made when it is found. Until it is expanded,
+    // the entry of the move opposite the one that found it holds its finder,
+    // so that if the walk does not play that move, the result is looked up
+    // among the finder's.
+    CNumbers succ(4, 0);
     bool found = false;
     for (std::uint32_t i = 0; i < search.Size(); ++i) {
         if (CancelRequested(limits, i)) {
@@ -367,11 +370,13 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
             return cancelled;
         }
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
-            if (next == SUCC_AS_FROM_FINDER)
-                next = succ[std::size_t{4} * finder[i] + d];
-            else if (next != SUCC_CLEARED && next == finder.size())
-                finder.push_back(i);
-            succ.push_back(next);
+            if (next == SUCC_AS_FROM_FINDER) {
+                next = succ[std::size_t{4} * succ[std::size_t{4} * i + d] + d];
+            } else if (next != SUCC_CLEARED && std::size_t{4} * next == succ.size()) {
+                succ.resize(succ.size() + 4);
+                succ[std::size_t{4} * next + OppositeOf(d)] = i;
+            }
+            succ[std::size_t{4} * i + d] = next;
             if (next == SUCC_CLEARED && !found) {
                 found = true;
                 result.moves = search.PathTo(i) + LetterOf(ALL_DIRECTIONS[d]);
@@ -380,18 +385,14 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
         if (!withinBudget) {
             result.outcome = SearchOutcome::BudgetExceeded;
             result.nReachable = search.Size();
-            result.nPeakBytes =
-                search.Bytes() + (succ.capacity() + finder.capacity()) * sizeof(std::uint32_t);
+            result.nPeakBytes = search.Bytes() + succ.capacity() * sizeof(std::uint32_t);
             return result;
         }
     }
     result.outcome = found ? SearchOutcome::Solved : SearchOutcome::NoSolution;
     result.nReachable = search.Size();
-    result.nPeakBytes =
-        search.Bytes() + (succ.capacity() + finder.capacity()) * sizeof(std::uint32_t);
-    // The finders are done with: the count below needs room of its own.
-    CNumbers().swap(finder);
     result.nDeadEnds = CountDeadEnds(succ, search.Size());
+    result.nPeakBytes = search.Bytes() + succ.capacity() * sizeof(std::uint32_t);
     return result;
 }
 
