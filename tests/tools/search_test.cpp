@@ -2,9 +2,7 @@
 // budget, and tells levels that can be lost from those that cannot.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "board_fixture.h"
@@ -155,65 +153,82 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
 }
 
-// What the plain search finds.
+// What a plain search finds.
 struct PlainResult {
     std::size_t nShortest = 0; // 0 when there is no solution
     std::size_t nReachable = 0;
     std::size_t nDeadEnds = 0;
 };
 
-// The plain breadth-first search over whole positions, without packing,
-// hashing or rebuilt paths, every move played; false past `most` positions.
+// A plain breadth-first walk, every move played, positions told apart in an
+// ordinary map, with none of the solver's packing, store, rebuilt paths or
+// skipped moves. A State is a position; `keyOf(state)` tells states apart;
+// `play(state, dir, index)` plays a whole move on the state, position
+// `index` being the start when 0, and returns whether it clears the level.
+// False past `most` positions.
+template <class State, class KeyOf, class Play>
+bool PlainWalk(const State& start, KeyOf keyOf, Play play, std::size_t most, PlainResult& result) {
+    std::map<decltype(keyOf(start)), std::size_t> number{{keyOf(start), 0}};
+    std::vector<State> states{start};
+    std::vector<std::size_t> depth{0};
+    std::vector<std::vector<std::size_t>> before(1); // by position: those with a move to it
+    std::vector<std::size_t> winnable;               // those from which some move clears, first
+    result = PlainResult{};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        bool clears = false;
+        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
+            State after = states[i];
+            if (play(after, dir, i)) {
+                if (result.nShortest == 0)
+                    result.nShortest = depth[i] + 1;
+                clears = true;
+                continue;
+            }
+            const auto [it, added] = number.insert({keyOf(after), states.size()});
+            if (added) {
+                states.push_back(after);
+                depth.push_back(depth[i] + 1);
+                before.emplace_back();
+            }
+            before[it->second].push_back(i);
+        }
+        if (clears)
+            winnable.push_back(i);
+        if (states.size() > most)
+            return false;
+    }
+    // A position can still be won when a move from it clears or leads to
+    // one that can.
+    std::vector<bool> known(states.size(), false);
+    for (std::size_t w : winnable)
+        known[w] = true;
+    for (std::size_t q = 0; q < winnable.size(); ++q) {
+        for (std::size_t p : before[winnable[q]]) {
+            if (!known[p]) {
+                known[p] = true;
+                winnable.push_back(p);
+            }
+        }
+    }
+    result.nReachable = states.size();
+    result.nDeadEnds = states.size() - winnable.size();
+    return true;
+}
+
+// The plain walk over whole positions played by the game's pass-by-pass
+// rules.
 bool PlainSearch(const levelkit::CPosition& start, std::size_t most, PlainResult& result) {
-    auto key = [](const levelkit::CPosition& position) {
+    const auto keyOf = [](const levelkit::CPosition& position) {
         std::string cells;
         for (int c = 0; c < BOARD_SIZE; ++c)
             for (int r = 0; r < BOARD_SIZE; ++r)
                 cells += static_cast<char>(position.Kind(c, r));
         return cells;
     };
-    std::map<std::string, std::size_t> number{{key(start), 0}};
-    std::vector<std::pair<levelkit::CPosition, std::size_t>> queue{{start, 0}};
-    std::vector<std::vector<std::size_t>> next(1); // by position; CLEARS for a clear
-    constexpr std::size_t CLEARS = ~std::size_t{0};
-    result = PlainResult{};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
-            levelkit::CPosition after = queue[i].first;
-            if (rules::PlayMove(after, dir) == rules::MoveResult::Cleared) {
-                if (result.nShortest == 0)
-                    result.nShortest = queue[i].second + 1;
-                next[i].push_back(CLEARS);
-                continue;
-            }
-            const auto [it, added] = number.insert({key(after), queue.size()});
-            if (added) {
-                queue.push_back({after, queue[i].second + 1});
-                next.emplace_back();
-            }
-            next[i].push_back(it->second);
-        }
-        if (queue.size() > most)
-            return false;
-    }
-    result.nReachable = queue.size();
-    // A position can still be won when some move clears or leads to one that
-    // can; repeat until nothing more is found.
-    std::vector<bool> winnable(queue.size(), false);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (std::size_t i = 0; i < queue.size(); ++i) {
-            for (std::size_t to : next[i]) {
-                if (!winnable[i] && (to == CLEARS || winnable[to])) {
-                    winnable[i] = true;
-                    grew = true;
-                }
-            }
-        }
-    }
-    result.nDeadEnds =
-        static_cast<std::size_t>(std::count(winnable.begin(), winnable.end(), false));
-    return true;
+    const auto play = [](levelkit::CPosition& position, rules::Direction dir, std::size_t) {
+        return rules::PlayMove(position, dir) == rules::MoveResult::Cleared;
+    };
+    return PlainWalk(start, keyOf, play, most, result);
 }
 
 // A walled room with a few pairs of blocks and many stones: keys of one word
@@ -270,56 +285,24 @@ TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
     EXPECT_GT(compared, 40);
 }
 
-// A walk over the solver's tile board that keeps every position's packed key
-// in a plain set, leaving out the solver's own store and its shortcuts: the
-// shortest length (0 when none), the positions reachable without clearing
-// and how many of them can no longer be cleared.
+// The plain walk over packed keys, each move played on the solver's tile
+// board: fast enough for a board with far more positions.
 PlainResult PlainTileSearch(const levelkit::CPosition& start) {
     const levelkit::CPositionCodec codec(start);
-    levelkit::CTileBoard from(codec.Layout()), to(codec.Layout());
-    std::vector<std::uint64_t> keys{0};
-    codec.Encode(start, &keys[0]);
-    std::unordered_map<std::uint64_t, std::size_t> number{{keys[0], 0}};
-    std::vector<std::size_t> depth{0};
-    std::vector<std::vector<std::size_t>> before(1); // by position: the ones with a move to it
-    std::vector<bool> winnable(1, false);
-    std::vector<std::size_t> queue;
+    levelkit::CTileBoard board(codec.Layout());
+    std::uint64_t key = 0;
+    codec.Encode(start, &key);
+    const auto keyOf = [](std::uint64_t k) { return k; };
+    const auto play = [&](std::uint64_t& k, rules::Direction dir, std::size_t index) {
+        codec.Decode(&k, board);
+        bool changed = false;
+        if (rules::PlayTileMove(board, dir, changed, index > 0) == rules::MoveResult::Cleared)
+            return true;
+        codec.Encode(board, &k);
+        return false;
+    };
     PlainResult result;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        codec.Decode(&keys[i], from);
-        for (rules::Direction dir : levelkit::ALL_DIRECTIONS) {
-            to = from;
-            bool changed = false;
-            if (rules::PlayTileMove(to, dir, changed, i > 0) == rules::MoveResult::Cleared) {
-                if (result.nShortest == 0)
-                    result.nShortest = depth[i] + 1;
-                if (!winnable[i])
-                    queue.push_back(i);
-                winnable[i] = true;
-                continue;
-            }
-            std::uint64_t key = 0;
-            codec.Encode(to, &key);
-            const auto [it, added] = number.insert({key, keys.size()});
-            if (added) {
-                keys.push_back(key);
-                depth.push_back(depth[i] + 1);
-                before.emplace_back();
-                winnable.push_back(false);
-            }
-            before[it->second].push_back(i);
-        }
-    }
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        for (std::size_t p : before[queue[q]]) {
-            if (!winnable[p]) {
-                winnable[p] = true;
-                queue.push_back(p);
-            }
-        }
-    }
-    result.nReachable = keys.size();
-    result.nDeadEnds = keys.size() - queue.size();
+    PlainWalk(key, keyOf, play, ~std::size_t{0}, result);
     return result;
 }
 
