@@ -5,12 +5,17 @@
 namespace levelkit {
 namespace {
 
-// The table is grown by half when more than four fifths of it are in use.
 constexpr std::size_t FIRST_SLOTS = 64;
 // A table this large takes room for the most slots it can grow to, up to a
 // gigabyte of address space, so that it grows in place from then on.
 constexpr std::size_t RESERVE_FROM_SLOTS = std::size_t{1} << 19;
 constexpr std::size_t MOST_RESERVED_SLOTS = std::size_t{1} << 28;
+
+// The table is grown by half when more than four fifths of it would be in
+// use.
+bool IsCrowded(std::uint64_t keys, std::size_t slots) {
+    return 5 * keys > 4 * std::uint64_t{slots};
+}
 
 std::size_t GrownSize(std::size_t slots) {
     return slots + slots / 2;
@@ -22,7 +27,7 @@ CPositionStore::CPositionStore(int words, std::uint64_t lastWordMask, std::size_
     : m_nWords(static_cast<std::size_t>(words)), m_nLastMask(lastWordMask),
       m_table(FIRST_SLOTS, 0) {
     m_nMostSlots = FIRST_SLOTS;
-    while (m_nMostSlots < MOST_RESERVED_SLOTS && 5 * (std::uint64_t{most} + 1) > 4 * m_nMostSlots)
+    while (m_nMostSlots < MOST_RESERVED_SLOTS && IsCrowded(std::uint64_t{most} + 1, m_nMostSlots))
         m_nMostSlots = GrownSize(m_nMostSlots);
     m_nIndexBits = 1;
     while (m_nIndexBits < 32 && (std::uint64_t{1} << m_nIndexBits) < std::uint64_t{most} + 2)
@@ -47,7 +52,7 @@ bool CPositionStore::Equal(std::uint32_t index, const std::uint64_t* key) const 
 }
 
 std::pair<std::uint32_t, bool> CPositionStore::Insert(const std::uint64_t* key, const CLook& look) {
-    if (5 * (m_nSize + 1) > 4 * m_table.size())
+    if (IsCrowded(m_nSize + 1, m_table.size()))
         Grow();
     const std::uint32_t tag = TagOf(look.nHash);
     std::size_t slot = look.nGrowths == m_nGrowths ? look.nSlot : SlotOf(look.nHash);
