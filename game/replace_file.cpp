@@ -1,5 +1,6 @@
 #include "game/replace_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -25,13 +26,23 @@ std::string TempNameFor(const std::string& path) {
     return path + suffix + ".tmp";
 }
 
+// The reason the last C run-time call failed.
+std::error_code LastError() {
+    return std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
 // Opens a file that did not exist before ("x": fails when the name is
 // taken), so no two writers ever share one.
-std::FILE* CreateTemp(const std::string& path, std::string& tempPath) {
+std::FILE* CreateTemp(const std::string& path, std::string& tempPath, std::error_code& error) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         tempPath = TempNameFor(path);
+        errno = 0;
         if (std::FILE* pFile = std::fopen(tempPath.c_str(), "wbx"))
             return pFile;
+        error = LastError();
+        // Only a name already taken is worth another try.
+        if (errno != EEXIST)
+            break;
     }
     return nullptr;
 }
@@ -46,10 +57,16 @@ bool FlushToDisk(std::FILE* pFile) {
 #endif
 }
 
-bool WriteAll(std::FILE* pFile, const std::string& bytes) {
+bool WriteAll(std::FILE* pFile, const std::string& bytes, std::error_code& error) {
+    errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
     const bool flushed = written && FlushToDisk(pFile);
+    if (!flushed)
+        error = LastError();
+    errno = 0;
     const bool closed = std::fclose(pFile) == 0;
+    if (flushed && !closed)
+        error = LastError();
     return flushed && closed;
 }
 
@@ -73,9 +90,14 @@ bool MayWrite(const std::string& path) {
 
 // Writing straight into the file, as opening it for writing would: the way
 // left when no new file can be made beside it.
-bool WriteInPlace(const std::string& path, const std::string& bytes) {
+bool WriteInPlace(const std::string& path, const std::string& bytes, std::error_code& error) {
+    errno = 0;
     std::FILE* pFile = std::fopen(path.c_str(), "wb");
-    return pFile != nullptr && WriteAll(pFile, bytes);
+    if (pFile == nullptr) {
+        error = LastError();
+        return false;
+    }
+    return WriteAll(pFile, bytes, error);
 }
 
 // The new file takes the old one's permissions along with its name. When
@@ -87,32 +109,43 @@ void KeepPermissions(const std::string& from, const std::string& to) {
         std::filesystem::permissions(to, old.permissions(), ec);
 }
 
-} // namespace
-
-bool Replace(const std::string& path, const std::string& bytes) {
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code& error) {
     const std::string target = ResolveLinks(path);
     std::error_code ec;
     const bool exists = std::filesystem::exists(target, ec);
     // A file this process may not write keeps what it holds, as it would
     // when opened for writing.
-    if (exists && !MayWrite(target))
+    errno = 0;
+    if (exists && !MayWrite(target)) {
+        error = LastError();
         return false;
+    }
     std::string tempPath;
-    std::FILE* pFile = CreateTemp(target, tempPath);
+    std::FILE* pFile = CreateTemp(target, tempPath, error);
     if (pFile == nullptr)
-        return exists && WriteInPlace(target, bytes);
-    if (!WriteAll(pFile, bytes)) {
+        return exists && WriteInPlace(target, bytes, error);
+    if (!WriteAll(pFile, bytes, error)) {
         std::remove(tempPath.c_str());
         return false;
     }
     if (exists)
         KeepPermissions(target, tempPath);
-    std::filesystem::rename(tempPath, target, ec);
-    if (ec) {
+    std::filesystem::rename(tempPath, target, error);
+    if (error) {
         std::remove(tempPath.c_str());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Replace(const std::string& path, const std::string& bytes, std::error_code* pError) {
+    std::error_code error;
+    const bool bReplaced = ReplaceFile(path, bytes, error);
+    if (pError)
+        *pError = bReplaced ? std::error_code() : error;
+    return bReplaced;
 }
 
 } // namespace replacefile
