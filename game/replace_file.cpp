@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -15,7 +16,29 @@ namespace replacefile {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kNameAttempts = 8;
+
+// Paths are UTF-8; on Windows the file system takes them in their wide form,
+// so that names outside the ANSI code page work.
+fs::path FsPath(const std::string& path) {
+    return fs::u8path(path);
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    return _wfopen(FsPath(path).c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+void RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(FsPath(path), ec);
+}
 
 // Random per thread and per process, so that writers running at once pick
 // different names; the exclusive open below settles any clash anyway.
@@ -37,7 +60,7 @@ std::FILE* CreateTemp(const std::string& path, std::string& tempPath, std::error
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         tempPath = TempNameFor(path);
         errno = 0;
-        if (std::FILE* pFile = std::fopen(tempPath.c_str(), "wbx"))
+        if (std::FILE* pFile = OpenFile(tempPath, "wbx"))
             return pFile;
         error = LastError();
         // Only a name already taken is worth another try.
@@ -74,15 +97,15 @@ bool WriteAll(std::FILE* pFile, const std::string& bytes, std::error_code& error
 // links, so that a link stays a link and its target gets the new bytes.
 std::string ResolveLinks(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec))
+    if (!fs::is_symlink(FsPath(path), ec))
         return path;
-    const std::filesystem::path target = std::filesystem::canonical(path, ec);
-    return ec ? path : target.string();
+    const fs::path target = fs::canonical(FsPath(path), ec);
+    return ec ? path : target.u8string();
 }
 
 bool MayWrite(const std::string& path) {
 #ifdef _WIN32
-    return _access(path.c_str(), 2) == 0;
+    return _waccess(FsPath(path).c_str(), 2) == 0;
 #else
     return access(path.c_str(), W_OK) == 0;
 #endif
@@ -92,7 +115,7 @@ bool MayWrite(const std::string& path) {
 // left when no new file can be made beside it.
 bool WriteInPlace(const std::string& path, const std::string& bytes, std::error_code& error) {
     errno = 0;
-    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    std::FILE* pFile = OpenFile(path, "wb");
     if (pFile == nullptr) {
         error = LastError();
         return false;
@@ -104,15 +127,15 @@ bool WriteInPlace(const std::string& path, const std::string& bytes, std::error_
 // that fails the new file keeps the default ones; its content is still right.
 void KeepPermissions(const std::string& from, const std::string& to) {
     std::error_code ec;
-    const std::filesystem::file_status old = std::filesystem::status(from, ec);
+    const fs::file_status old = fs::status(FsPath(from), ec);
     if (!ec)
-        std::filesystem::permissions(to, old.permissions(), ec);
+        fs::permissions(FsPath(to), old.permissions(), ec);
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code& error) {
     const std::string target = ResolveLinks(path);
     std::error_code ec;
-    const bool exists = std::filesystem::exists(target, ec);
+    const bool exists = fs::exists(FsPath(target), ec);
     // A file this process may not write keeps what it holds, as it would
     // when opened for writing.
     errno = 0;
@@ -125,14 +148,14 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     if (pFile == nullptr)
         return exists && WriteInPlace(target, bytes, error);
     if (!WriteAll(pFile, bytes, error)) {
-        std::remove(tempPath.c_str());
+        RemoveFile(tempPath);
         return false;
     }
     if (exists)
         KeepPermissions(target, tempPath);
-    std::filesystem::rename(tempPath, target, error);
+    fs::rename(FsPath(tempPath), FsPath(target), error);
     if (error) {
-        std::remove(tempPath.c_str());
+        RemoveFile(tempPath);
         return false;
     }
     return true;

@@ -123,7 +123,7 @@ void CGameView::OnGameReset() {
     m_nScore = 0;
     std::error_code error;
     if (!progressfile::Remove(progressfile::kPath, &error))
-        ReportProgressFailure(IDS_RESET_FAILED, error);
+        ReportProgressFailure(IDS_PROGRESS_NOT_DELETED, error);
     LoadLevel();
 }
 
@@ -140,5 +140,5 @@ void CGameView::SaveProgress() {
     if (!progressfile::Write(progressfile::kPath, std::max(m_nLevel, 1), std::max(m_nMaxLevel, 1),
                              m_nScore, &error) &&
         HasLevelsFolder())
-        ReportProgressFailure(IDS_SAVE_FAILED, error);
+        ReportProgressFailure(IDS_PROGRESS_NOT_SAVED, error);
 }
