@@ -10,23 +10,24 @@ set -euo pipefail
 session=$1
 tests=$2
 here=$(dirname "$(realpath "$0")")
-key='HKCU\Control Panel\Desktop\WindowMetrics'
 # Sizes in twips (-15 to a pixel): 40-pixel caption and menu bar, 10-pixel
-# borders.
-metrics=(CaptionHeight -600 MenuHeight -600 BorderWidth -150)
+# borders. One import sets them and one takes them away again.
+key='HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics'
+work=$(mktemp -d)
+printf 'REGEDIT4\n\n[%s]\n"CaptionHeight"="-600"\n"MenuHeight"="-600"\n"BorderWidth"="-150"\n' \
+    "$key" >"$work/thick.reg"
+printf 'REGEDIT4\n\n[%s]\n"CaptionHeight"=-\n"MenuHeight"=-\n"BorderWidth"=-\n' \
+    "$key" >"$work/restore.reg"
 
-reg() {
-    "$here/wine_run.sh" "$session" reg "$@" </dev/null >/dev/null 2>&1
+reg_import() {
+    "$here/wine_run.sh" "$session" reg import "Z:$(echo "$1" | tr / '\\')" </dev/null >/dev/null 2>&1
 }
 restore() {
-    for ((i = 0; i < ${#metrics[@]}; i += 2)); do
-        reg delete "$key" /v "${metrics[i]}" /f || true
-    done
+    reg_import "$work/restore.reg" || true
+    rm -rf "$work"
 }
 trap restore EXIT
-for ((i = 0; i < ${#metrics[@]}; i += 2)); do
-    reg add "$key" /v "${metrics[i]}" /t REG_SZ /d "${metrics[i + 1]}" /f
-done
+reg_import "$work/thick.reg"
 out=$("$here/wine_run.sh" "$session" "$tests" \
     --gtest_filter='StartupTest.ViewHoldsThePictureWithTheFrameGrownOnlyAsNeeded' 2>&1) || {
     echo "$out"
