@@ -56,7 +56,9 @@ start() {
     sleep 1
 }
 
-wait_exit() {
+# Closes the window with Alt+F4 and waits for the program to end.
+close_and_wait() {
+    xdotool key alt+F4
     x11_wait_exit "$pid" 300 program "$1"
     pid=""
 }
@@ -80,8 +82,7 @@ start Zunt "$work/Zunt/zunt.exe"
 press Up
 press Down
 press Right
-press alt+F4
-wait_exit "Alt+F4 in the per-user folder"
+close_and_wait "Alt+F4 in the per-user folder"
 cd "$user_folder"
 cmp -s levels/level2.lvl "$work/Zunt/share/zunt/levels/level2.lvl" ||
     fail "the per-user folder was not filled from share\\zunt\\levels"
@@ -96,8 +97,7 @@ start Zunt "$zunt" --folder "$(windows_path "$game")"
 press Up
 press Down
 press Right
-press alt+F4
-wait_exit "Alt+F4 in a folder named in Cyrillic and CJK"
+close_and_wait "Alt+F4 in a folder named in Cyrillic and CJK"
 cd "$game"
 expect_progress "2 2 13 10 50" "level 1 played with --folder on a Cyrillic and CJK name"
 
@@ -110,8 +110,7 @@ start 'marked.lvl - Zunt Level Editor' "$editor" "$(windows_path "$game")\\level
 # Long enough for the search of a board this small to answer.
 sleep 1
 press ctrl+s
-press alt+F4
-wait_exit "the editor's Alt+F4"
+close_and_wait "the editor's Alt+F4"
 want=$(printf '%s\r\n' 9999999999 9000000009 9000000009 9000000009 9a0a000009 \
     9000000009 9000000009 9000000009 9000000009 9999999999 1 | od -An -c)
 [ "$(od -An -c levels/marked.lvl)" = "$want" ] ||
