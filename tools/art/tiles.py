@@ -148,7 +148,8 @@ def wall_tile(scale=1):
 
     def paint(x, y):
         # Brushed steel: horizontal streaks of a fixed pattern.
-        streak = 5 * math.sin(y * 2.7) + 3 * math.sin(y * 7.3 + 1.0) + 3 * _grain(x * scale / 4, y * scale)
+        streak = (5 * math.sin(y * 2.7) + 3 * math.sin(y * 7.3 + 1.0)
+                  + 3 * _grain(x * scale / 4, y * scale))
         face = mix((172, 178, 190), (104, 110, 124), (x + y) / (2 * SIZE))
         face = tuple(c + streak for c in face)
         face = _lit(face, bevel_light(outline, x, y, 3.0))
