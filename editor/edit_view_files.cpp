@@ -152,7 +152,7 @@ bool CEditView::ChooseSavePath(std::string& path) {
 // The par is the shortest solution's length. Without one that a par line
 // can hold, the user decides whether to save with the par the file had.
 bool CEditView::ParForSave(int& nPar) {
-    const UINT nReason = NoParReason(m_bAnswerKnown ? &m_answer : nullptr);
+    const UINT nReason = NoParReason(&m_answer);
     if (nReason == 0) {
         nPar = int(m_answer.moves.size());
         return true;
