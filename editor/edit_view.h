@@ -115,6 +115,13 @@ protected:
     void OnEditUndo();
     void OnEditRedo();
     void OnEditClearBoard();
+    void OnEditShiftLeft() { Reshape(CLevelDoc::Reshaping::ShiftLeft); }
+    void OnEditShiftRight() { Reshape(CLevelDoc::Reshaping::ShiftRight); }
+    void OnEditShiftUp() { Reshape(CLevelDoc::Reshaping::ShiftUp); }
+    void OnEditShiftDown() { Reshape(CLevelDoc::Reshaping::ShiftDown); }
+    void OnEditMirrorLeftRight() { Reshape(CLevelDoc::Reshaping::MirrorLeftRight); }
+    void OnEditMirrorTopBottom() { Reshape(CLevelDoc::Reshaping::MirrorTopBottom); }
+    void OnEditRotate() { Reshape(CLevelDoc::Reshaping::RotateClockwise); }
     void OnLevelPlaySolution();
     void OnLevelPause();
     void OnLevelStepForward();
@@ -150,6 +157,7 @@ private:
     static int PaletteIndexAt(CPoint point);
     void BeginDrag(CPoint point, int kind);
     void PlaceAtCursor(int kind);
+    void Reshape(CLevelDoc::Reshaping how);
 
     // Files
     bool SaveTo(const std::string& path);

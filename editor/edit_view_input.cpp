@@ -145,3 +145,8 @@ void CEditView::OnEditClearBoard() {
     if (m_doc.Clear())
         BoardChanged();
 }
+
+void CEditView::Reshape(CLevelDoc::Reshaping how) {
+    if (m_doc.Reshape(how))
+        BoardChanged();
+}

@@ -6,6 +6,8 @@
 #include "platform/testing.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace pt = platform::testing;
 
 namespace edittest {
@@ -217,6 +219,23 @@ TEST_F(DrawingTest, ThePalettesKeysAreWhiteOnBlack) {
         EXPECT_GT(bright, 0);
         EXPECT_GT(black, bright);
     }
+}
+
+// The keys of the reshaping commands reach them through the accelerator
+// table; Undo back to the board as opened takes the change mark away.
+TEST_F(DrawingTest, CtrlArrowsShiftTheDrawingAndUndoClearsTheChangeMark) {
+    OpenBoard(PairBoard(), "1", "pair.lvl");
+    pt::SendKey(&View(), VK_UP, "", false, false, true);
+    Rows shifted = PairBoard();
+    std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+    EXPECT_EQ(Drawn(), shifted);
+    EXPECT_EQ(Title(), "pair.lvl * - Zunt Level Editor");
+    pt::SendKey(&View(), 'R', "", false, false, true); // a quarter turn
+    EXPECT_NE(Drawn(), shifted);
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_UNDO));
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_UNDO));
+    EXPECT_EQ(Drawn(), PairBoard());
+    EXPECT_EQ(Title(), "pair.lvl - Zunt Level Editor");
 }
 
 } // namespace
