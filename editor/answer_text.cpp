@@ -44,6 +44,22 @@ std::vector<std::string> AnswerLines(const levelkit::LevelAnalysis& analysis) {
     return lines;
 }
 
+std::string StatusText(int kind, int count) {
+    struct Entry {
+        int kind;
+        UINT nText;
+    };
+    static const Entry entries[] = {
+        {TILE_WALL, IDS_STATUS_WALL},   {TILE_STONE, IDS_STATUS_STONE},
+        {TILE_GREEN, IDS_STATUS_GREEN}, {TILE_PINK, IDS_STATUS_PINK},
+        {TILE_BLUE, IDS_STATUS_BLUE},   {TILE_EMPTY, IDS_STATUS_EMPTY},
+    };
+    for (const Entry& entry : entries)
+        if (entry.kind == kind)
+            return FormatText(entry.nText, {std::to_string(count)});
+    return std::string();
+}
+
 std::string FirstMoveText(const levelkit::FirstMove& move) {
     switch (move.verdict) {
     case levelkit::MoveVerdict::Solvable:

@@ -20,6 +20,10 @@ std::vector<std::string> AnswerLines(const levelkit::LevelAnalysis& analysis);
 // "changes nothing"; empty while not known.
 std::string FirstMoveText(const levelkit::FirstMove& move);
 
+// The status line for a palette code: its name, its key, how many the board
+// holds, what it does.
+std::string StatusText(int kind, int count);
+
 // What keeps the board from being a good level: no block inside the border
 // (unless the answer shows blocks of the border coming in to be cleared), a
 // colour with a single block, and, with a shortest solution known, a file

@@ -44,6 +44,7 @@ ON_COMMAND(ID_LEVEL_PAUSE, &CEditView::OnLevelPause)
 ON_COMMAND(ID_LEVEL_STEP_FORWARD, &CEditView::OnLevelStepForward)
 ON_COMMAND(ID_LEVEL_STEP_BACK, &CEditView::OnLevelStepBack)
 ON_COMMAND(ID_LEVEL_TEST_IN_GAME, &CEditView::OnLevelTestInGame)
+ON_COMMAND(ID_HELP_KEYS, &CEditView::OnHelpKeys)
 END_MESSAGE_MAP()
 
 CEditView::CEditView() {

@@ -127,6 +127,7 @@ protected:
     void OnLevelStepForward();
     void OnLevelStepBack();
     void OnLevelTestInGame();
+    void OnHelpKeys();
 
     // Window messages
     int OnCreate(CREATESTRUCT* lpCreateStruct);
@@ -175,6 +176,8 @@ private:
     // Drawing
     void RecreateSurface();
     void DrawGrid();
+    void DrawBorderTint();
+    void DrawStatus();
     void DrawCursor();
     void DrawPalette();
     void DrawAnswer();

@@ -66,3 +66,7 @@ void CEditView::OnLevelTestInGame() {
     if (!bStarted)
         MessageBox(LoadText(IDS_TEST_FAILED).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
 }
+
+void CEditView::OnHelpKeys() {
+    MessageBox(LoadText(IDS_HELP_KEYS).c_str(), nullptr, MB_OK | MB_ICONASTERISK);
+}

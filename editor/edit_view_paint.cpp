@@ -13,7 +13,10 @@ constexpr const char* kFaceName = "SansSerif";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGrid = RGB(48, 48, 48);
-constexpr COLORREF kInnerEdge = RGB(0, 64, 128);
+// The border ring: its empty cells filled, its tiles framed.
+constexpr COLORREF kBorderFill = RGB(36, 28, 60);
+constexpr COLORREF kBorderFrame = RGB(120, 90, 200);
+constexpr int BORDER_FRAME = 2;
 constexpr COLORREF kArrow = RGB(0, 128, 255);
 constexpr COLORREF kProblem = RGB(255, 200, 0);
 constexpr COLORREF kLoses = RGB(230, 40, 40);
@@ -49,10 +52,12 @@ void CEditView::OnPaint() {
     m_dcMem.FillSolidRect(rc, kBlack);
     DrawGrid();
     m_board.DrawTiles(&m_dcMem);
+    DrawBorderTint();
     if (!m_bPlaying)
         DrawCursor();
     DrawPalette();
     DrawAnswer();
+    DrawStatus();
     dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &m_dcMem, 0, 0, SRCCOPY);
 }
 
@@ -67,18 +72,55 @@ void CEditView::DrawFrame(const CRect& rc, int nWidth, COLORREF clr) {
     m_dcMem.FillSolidRect(rc.right - nWidth, rc.top, nWidth, rc.Height(), clr);
 }
 
-// Faint cell edges show where the empty cells are, and a blue line the edge
-// of the inner area; the tiles cover both.
+namespace {
+bool IsBorderCell(int c, int r) {
+    return c < INNER_FIRST || r < INNER_FIRST || c > INNER_LAST || r > INNER_LAST;
+}
+} // namespace
+
+// Faint cell edges show where the empty cells are, and the border ring is
+// tinted; the tiles cover both.
 void CEditView::DrawGrid() {
     const int size = BOARD_SIZE * TILE_SIZE;
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        for (int r = 0; r < BOARD_SIZE; ++r)
+            if (IsBorderCell(c, r))
+                m_dcMem.FillSolidRect(c * TILE_SIZE, r * TILE_SIZE, TILE_SIZE, TILE_SIZE,
+                                      kBorderFill);
     for (int i = 0; i <= BOARD_SIZE; ++i) {
         const int at = std::min(i * TILE_SIZE, size - 1);
         m_dcMem.FillSolidRect(at, 0, 1, size, kGrid);
         m_dcMem.FillSolidRect(0, at, size, 1, kGrid);
     }
-    DrawFrame(CRect(INNER_FIRST * TILE_SIZE - 1, INNER_FIRST * TILE_SIZE - 1,
-                    (INNER_LAST + 1) * TILE_SIZE + 1, (INNER_LAST + 1) * TILE_SIZE + 1),
-              1, kInnerEdge);
+}
+
+// Every tile of the border ring gets a coloured frame, so the ring shows
+// however it is filled: walls look the same inside and out.
+void CEditView::DrawBorderTint() {
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        for (int r = 0; r < BOARD_SIZE; ++r)
+            if (IsBorderCell(c, r) && m_board.Kind(c, r) != TILE_EMPTY)
+                DrawFrame(
+                    CRect(c * TILE_SIZE, r * TILE_SIZE, (c + 1) * TILE_SIZE, (r + 1) * TILE_SIZE),
+                    BORDER_FRAME, kBorderFrame);
+}
+
+// The chosen code in words, under the board: what it is, its key, how many
+// there are, and what it does.
+void CEditView::DrawStatus() {
+    CFont font;
+    font.CreatePointFont(90, kFaceName, &m_dcMem);
+    CFont* pDefaultFont = m_dcMem.SelectObject(&font);
+    m_dcMem.SetBkColor(kBlack);
+    m_dcMem.SetTextColor(kWhite);
+    int count = 0;
+    for (int c = 0; c < BOARD_SIZE; ++c)
+        for (int r = 0; r < BOARD_SIZE; ++r)
+            count += m_doc.Kind(c, r) == m_nChosenKind ? 1 : 0;
+    m_dcMem.TextOut(4, BOARD_SIZE * TILE_SIZE + 6, StatusText(m_nChosenKind, count));
+    if (pDefaultFont != nullptr)
+        m_dcMem.SelectObject(pDefaultFont);
+    font.DeleteObject();
 }
 
 void CEditView::DrawCursor() {
@@ -113,7 +155,16 @@ void CEditView::DrawPalette() {
         const char code[2] = {levelfile::CodeOfKind(s_paletteKinds[i]), '\0'};
         // Filling a rectangle sets the text background too.
         m_dcMem.SetBkColor(kBlack);
+        m_dcMem.SetTextColor(kWhite);
         m_dcMem.TextOut(x + 12, PALETTE_TOP + TILE_SIZE + 6, code, 1);
+        if (IsBlockKind(s_paletteKinds[i])) {
+            int count = 0;
+            for (int c = 0; c < BOARD_SIZE; ++c)
+                for (int r = 0; r < BOARD_SIZE; ++r)
+                    count += m_doc.Kind(c, r) == s_paletteKinds[i] ? 1 : 0;
+            m_dcMem.SetTextColor(kNumber);
+            m_dcMem.TextOut(x + 22, PALETTE_TOP + TILE_SIZE + 6, std::to_string(count));
+        }
     }
     if (pDefaultFont != nullptr)
         m_dcMem.SelectObject(pDefaultFont);

@@ -68,7 +68,7 @@ bool CEditView::BeginPlaying() {
     m_nPlayNext = 0;
     m_nPlayWait = 0;
     m_bPlayEnding = false;
-    m_bPlayAtRest = false;
+    m_bPlayAtRest = true; // the board as drawn
     m_bPlaying = true;
     Invalidate();
     return true;
@@ -84,8 +84,10 @@ void CEditView::HoldAt(std::size_t nMoves) {
         if (!DirectionOf(m_strPlayMoves[i], dir))
             break;
         m_board.Slide(dir);
+        // The game's step lands each tile on its cell; a larger one could
+        // step past it and back for ever.
         for (;;) {
-            while (m_board.StepTiles(BOARD_SIZE * TILE_SIZE)) {
+            while (m_board.StepTiles(PLAY_STEP)) {
             }
             if (!m_board.ClearMatches() || m_board.IsCleared())
                 break;

@@ -25,6 +25,7 @@
 #define ID_EDIT_MIRROR_LEFT_RIGHT 32781
 #define ID_EDIT_MIRROR_TOP_BOTTOM 32782
 #define ID_EDIT_ROTATE 32783
+#define ID_HELP_KEYS 32784
 
 // The answer panel
 #define IDS_ANSWER_SEARCHING 200
@@ -46,6 +47,15 @@
 #define IDS_ANSWER_NONE_LOSES 216
 #define IDS_ANSWER_PAUSED 217
 #define IDS_ANSWER_PLAY_MOVE 218
+
+// The status line: the chosen palette code
+#define IDS_STATUS_WALL 260
+#define IDS_STATUS_STONE 261
+#define IDS_STATUS_GREEN 262
+#define IDS_STATUS_PINK 263
+#define IDS_STATUS_BLUE 264
+#define IDS_STATUS_EMPTY 265
+#define IDS_HELP_KEYS 266
 
 // Problems of the board
 #define IDS_PROBLEM_NO_INNER_BLOCK 220
