@@ -115,6 +115,7 @@ protected:
     void OnEditUndo();
     void OnEditRedo();
     void OnEditClearBoard();
+    void OnEditCopySolution();
     void OnEditShiftLeft() { Reshape(CLevelDoc::Reshaping::ShiftLeft); }
     void OnEditShiftRight() { Reshape(CLevelDoc::Reshaping::ShiftRight); }
     void OnEditShiftUp() { Reshape(CLevelDoc::Reshaping::ShiftUp); }

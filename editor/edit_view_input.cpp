@@ -146,6 +146,12 @@ void CEditView::OnEditClearBoard() {
         BoardChanged();
 }
 
+// The moves as the letters L, R, U and D, which `zunt-levels play` reads.
+void CEditView::OnEditCopySolution() {
+    if (m_answer.HasShortest())
+        SetClipboardText(m_answer.moves.c_str());
+}
+
 void CEditView::Reshape(CLevelDoc::Reshaping how) {
     if (m_doc.Reshape(how))
         BoardChanged();

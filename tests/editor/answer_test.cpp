@@ -6,6 +6,8 @@
 #include "editor/answer_text.h"
 #include "editor/res/edit_resource.h"
 #include "platform/testing.h"
+#include "tools/levels/moves.h"
+#include "tools/levels/replay.h"
 
 #include <chrono>
 #include <thread>
@@ -247,6 +249,27 @@ TEST_F(AnswerTest, RepaintsAreAnsweredWhileALongSearchRuns) {
         EXPECT_TRUE(RunUntil([&] { return View().m_nPaints > before; }, 200)) << "request " << i;
     }
     EXPECT_FALSE(View().m_bAnswerKnown) << "the search ended too early to show anything";
+}
+
+// Copy Solution puts the moves on the clipboard as letters that replay to a
+// clear; with no solution known it leaves the clipboard alone.
+TEST_F(AnswerTest, CopySolutionPutsTheMovesOnTheClipboard) {
+    OpenBoard(Room({"", "", "", "0b0a0a0b"}));
+    ASSERT_TRUE(WaitForAnswer());
+    pt::SendKey(&View(), 'C', "", false, false, true);
+    const std::string copied = pt::ClipboardText();
+    EXPECT_EQ(copied, View().m_answer.moves);
+    levelkit::CPosition position = View().m_doc.Position();
+    std::vector<rules::Direction> moves;
+    std::size_t bad = 0;
+    ASSERT_TRUE(levelkit::ParseMoves(copied, moves, bad)) << copied;
+    EXPECT_TRUE(levelkit::Replay(position, moves).bCleared);
+    EXPECT_EQ(Drawn(), Room({"", "", "", "0b0a0a0b"})) << "Ctrl+C places no block";
+
+    OpenBoard(Room({"a"}));
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_COPY_SOLUTION));
+    EXPECT_EQ(pt::ClipboardText(), copied);
 }
 
 } // namespace
