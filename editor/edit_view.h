@@ -112,6 +112,8 @@ protected:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFilePreviousLevel() { OpenNeighbour(-1); }
+    void OnFileNextLevel() { OpenNeighbour(1); }
     void OnEditUndo();
     void OnEditRedo();
     void OnEditClearBoard();
@@ -165,6 +167,7 @@ private:
     bool SaveTo(const std::string& path);
     bool ChooseSavePath(std::string& path);
     bool ParForSave(int& nPar);
+    void OpenNeighbour(int nStep);
     std::string ShownName() const;
 
     // Playback

@@ -3,6 +3,7 @@
 
 #include "editor/answer_text.h"
 #include "editor/edit_texts.h"
+#include "editor/level_neighbours.h"
 #include "editor/res/edit_resource.h"
 #include "game/replace_file.h"
 #include "tools/levels/level_format.h"
@@ -180,4 +181,13 @@ bool CEditView::SaveTo(const std::string& path) {
     UpdateTitle();
     Invalidate();
     return true;
+}
+
+// The level file before or after this one in the folder, by number; unsaved
+// changes are asked about first.
+void CEditView::OpenNeighbour(int nStep) {
+    const std::string path = NeighbourLevel(m_doc.m_strPath, nStep);
+    if (path.empty() || !SaveModified())
+        return;
+    OpenFile(path);
 }
