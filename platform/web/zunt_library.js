@@ -67,7 +67,7 @@ mergeInto(LibraryManager.library, {
       p.list.hidden = true;
       p.button.setAttribute('aria-expanded', 'false');
       Zunt.openPopup = -1;
-      if (focusGame && Zunt.windows[m.id]) Zunt.windows[m.id].canvas.focus();
+      if (focusGame && Zunt.windows[m.id]) Zunt.windows[m.id].canvas.focus({preventScroll: true});
     },
     openMenu: function(index, focusFirst) {
       var m = Zunt.menu;
@@ -194,7 +194,7 @@ mergeInto(LibraryManager.library, {
     Zunt.windows[id] = {canvas: canvas, context: canvas.getContext('2d')};
     canvas.addEventListener('pointerdown', function(e) {
       e.preventDefault();
-      canvas.focus();
+      canvas.focus({preventScroll: true});
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
       Zunt.onPointer(id, canvas, e, e.detail === 2 ? 0x203 : 0x201);
     });
@@ -209,7 +209,7 @@ mergeInto(LibraryManager.library, {
         if (Zunt.menu && Zunt.openPopup >= 0 && !e.target.closest('.zunt-menubar')) Zunt.closeMenu(false);
       });
     }
-    canvas.focus();
+    canvas.focus({preventScroll: true});
   },
 
   js_window_resize__deps: ['$Zunt'],
@@ -446,7 +446,7 @@ mergeInto(LibraryManager.library, {
     delete Zunt.dialogs[id];
     d.layer.remove();
     var w = Zunt.windows[Object.keys(Zunt.windows)[0]];
-    if (w) w.canvas.focus();
+    if (w) w.canvas.focus({preventScroll: true});
   },
 
   js_message_box__deps: ['$Zunt'],
@@ -461,7 +461,7 @@ mergeInto(LibraryManager.library, {
       parts.layer.remove();
       _js_end_modal(result);
       var w = Zunt.windows[Object.keys(Zunt.windows)[0]];
-      if (w) w.canvas.focus();
+      if (w) w.canvas.focus({preventScroll: true});
     };
     parts = Zunt.box(UTF8ToString(caption), 0, 0, '', function(ctl) { answer(ctl === 2 ? cancel : ctl); });
     parts.body.classList.add('zunt-message');
@@ -515,6 +515,13 @@ mergeInto(LibraryManager.library, {
     var s = '';
     for (var i = 0; i < bytes.length; ++i) s += String.fromCharCode(bytes[i]);
     localStorage.setItem('zunt:' + p, s);
+  },
+
+  // The program's files are in memory on the page (the browser's storage
+  // keeps the progress file, see js_persist_file) and the machine's own under
+  // Node: a sync has nothing to wait for.
+  fd_sync: function(fd) {
+    return 0;
   },
 
   js_app_ended__deps: ['$Zunt'],
