@@ -37,3 +37,11 @@ ctest --preset windows-x64 -L windows
 cmake --preset windows-x86
 cmake --build --preset windows-x86 -j "$jobs" --target windows-zip
 ctest --preset windows-x86 -L windows
+
+# The browser build makes only what its tests need: the page and its zip,
+# the test programs run under Node and the picture program; the page itself
+# is played in headless Chromium.
+web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests zunt-paint-busy-state)
+cmake --preset web
+cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
+ctest --preset web -L web
