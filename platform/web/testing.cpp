@@ -12,14 +12,6 @@ namespace pw = platform::web;
 namespace platform::testing {
 namespace {
 
-// Client point (x, y) of the window in its top-level window's client area.
-void ToTop(const WndHandle* h, int& x, int& y) {
-    int ox = 0, oy = 0;
-    pw::ClientOrigin(h, ox, oy);
-    x += ox;
-    y += oy;
-}
-
 int ButtonsAfter(UINT message, UINT nFlags) {
     int nButtons = ((nFlags & MK_LBUTTON) ? 1 : 0) | ((nFlags & MK_RBUTTON) ? 2 : 0);
     if (message == WM_LBUTTONDOWN)
@@ -65,10 +57,8 @@ void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool shift, bool autoRep
 }
 
 void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags) {
-    if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
-        return;
-    ToTop(pWnd->m_hWnd, x, y);
-    pw::DeliverMouse(pw::TopOf(pWnd->m_hWnd), message, x, y, ButtonsAfter(message, nFlags), 0);
+    if (pWnd && pw::IsLive(pWnd->m_hWnd))
+        pw::DeliverMouseTo(pWnd->m_hWnd, message, x, y, ButtonsAfter(message, nFlags), 0);
 }
 
 void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
@@ -79,17 +69,12 @@ void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
     if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
         return;
     WndHandle* h = pWnd->m_hWnd;
-    WndHandle* pTop = pw::TopOf(h);
-    ToTop(h, x, y);
-    pw::DeliverMouse(pTop, WM_LBUTTONDOWN, x, y, 1, 0);
-    if (pw::IsLive(pTop))
-        pw::DeliverMouse(pTop, WM_LBUTTONUP, x, y, 0, 0);
-    if (!doubleClick)
-        return;
-    if (pw::IsLive(pTop))
-        pw::DeliverMouse(pTop, WM_LBUTTONDOWN, x, y, -1, 0);
-    if (pw::IsLive(pTop))
-        pw::DeliverMouse(pTop, WM_LBUTTONUP, x, y, 0, 0);
+    // The desktop's order: the second press of a double click comes as one.
+    const int kPresses[] = {1, -1};
+    for (int i = 0; i < (doubleClick ? 2 : 1); ++i) {
+        pw::DeliverMouseTo(h, WM_LBUTTONDOWN, x, y, kPresses[i], 0);
+        pw::DeliverMouseTo(h, WM_LBUTTONUP, x, y, 0, 0);
+    }
 }
 
 void SendClose(CWnd* pWnd) {

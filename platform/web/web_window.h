@@ -131,6 +131,8 @@ bool IsCommandEnabled(WndHandle* h, UINT nID);
 // of a double click).
 bool DeliverKey(WndHandle* h, bool bDown, UINT vk, int nMods, bool bRepeat);
 void DeliverMouse(WndHandle* pTop, UINT message, int x, int y, int nButtons, int nMods);
+// The same for window h itself at its client point (x, y).
+void DeliverMouseTo(WndHandle* h, UINT message, int x, int y, int nButtons, int nMods);
 
 } // namespace web
 } // namespace platform

@@ -44,7 +44,7 @@ UINT AcceleratorCommand(WndHandle* h, UINT vk, int nMods) {
 
 bool TakesInput(WndHandle* h) {
     for (; h; h = h->pParent)
-        if (!h->bEnabled || !h->bVisible)
+        if (!h->bEnabled)
             return false;
     return !g_bModal;
 }
@@ -143,7 +143,8 @@ bool DeliverKey(WndHandle* h, bool bDown, UINT vk, int nMods, bool bRepeat) {
     return true;
 }
 
-// A mouse event at client point (x, y) of top-level window pTop.
+// A mouse event at client point (x, y) of top-level window pTop: for the
+// window holding a button down, else for the one under the point.
 void DeliverMouse(WndHandle* pTop, UINT message, int x, int y, int nButtons, int nMods) {
     WndHandle* h = g_pCapture;
     if (IsLive(h)) {
@@ -154,7 +155,11 @@ void DeliverMouse(WndHandle* pTop, UINT message, int x, int y, int nButtons, int
     } else {
         h = ChildAt(pTop, x, y);
     }
-    if (!TakesInput(h))
+    DeliverMouseTo(h, message, x, y, nButtons, nMods);
+}
+
+void DeliverMouseTo(WndHandle* h, UINT message, int x, int y, int nButtons, int nMods) {
+    if (!IsLive(h) || !TakesInput(h))
         return;
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
         g_pCapture = h;

@@ -1,7 +1,7 @@
 // The game's page as a player uses it, in Debian's headless Chromium: level 1
 // drawn, Left plays it and level 2 shows, the menu and its boxes by mouse and
 // keyboard, the progress kept over a reload and a browser restart, Reset Game
-// answered Yes, and Game > Exit.
+// answered Yes, a tap on the on-screen Left arrow, and Game > Exit.
 //
 //   node page_test.mjs SITE_FOLDER [FIRST_FRAME.ppm]
 //
@@ -142,13 +142,18 @@ try {
   await yes.click();
   await waitFor(async () => (await levelShown(page)) === 1, 'level 1 after Reset Game');
 
-  // Game > Exit ends the game and offers to play again.
+  // A tap on the on-screen Left arrow is a click: it plays level 1 again.
+  const canvas = await (await page.$('#zunt-canvas')).boundingBox();
+  await page.touchscreen.tap(canvas.x + kClientX + 366, canvas.y + kClientY + 206);
+  await waitFor(async () => (await levelShown(page)) === 2, 'level 2 after the tap');
+
+  // Game > Exit saves, ends the game and offers to play again.
   await chooseMenuItem(page, 'Game', 'Exit');
   await waitFor(() => page.evaluate(() => /Zunt has ended\./.test(document.body.textContent)),
                 'the end of the game');
   await page.click('.zunt-ended a');
   await waitFor(() => page.evaluate(() => window.zuntFirstFrame === true), 'the game again');
-  assert.equal(await levelShown(page), 1);
+  assert.equal(await levelShown(page), 2);
   console.log('page test passed');
 } finally {
   await browser.close();
