@@ -49,7 +49,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     h->bCanvas = true;
     const auto menu = pw::Resources().Menu(nIDResource);
     if (menu)
-        h->nMenuHeight = std::max(0, js_menu_height());
+        h->nMenuHeight = js_menu_height();
     pw::SetGeometry(h, cs.x, cs.y, cs.cx, cs.cy);
     js_window_create(pw::IdOf(h), h->surface.width, h->surface.height);
     js_window_title(pw::IdOf(h), title.c_str());

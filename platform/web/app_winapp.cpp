@@ -38,7 +38,7 @@ std::string LoadString(UINT nID) {
 // the main window is gone.
 void RunMessageLoop(CWnd* /*pMainWnd*/) {
     LoopEnded() = false;
-    if (js_menu_height() >= 0)
+    if (js_has_page())
         emscripten_exit_with_live_runtime();
     while (!LoopEnded())
         emscripten_sleep(5);

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 extern "C" {
+// Whether the program runs in a page (rather than under Node, as a test).
+int js_has_page(void);
+
 // The canvas of a top-level window, below a menu bar of nMenuHeight pixels.
 void js_window_create(int nId, int cx, int cy);
 void js_window_resize(int nId, int cx, int cy);
@@ -19,7 +22,8 @@ void js_request_paint(void);
 void js_set_timer(int nId, int nTimer, int nMilliseconds);
 void js_kill_timer(int nId, int nTimer);
 
-// The menu bar of window nId, built item by item; 0 when there is no page.
+// The height of a menu bar, and the menu bar of window nId, built item by
+// item; without a page a menu bar takes no room.
 int js_menu_height(void);
 void js_menu_popup(int nId, const char* pszText);
 void js_menu_item(int nId, const char* pszText, int nCommand, int bGrayed);

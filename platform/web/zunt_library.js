@@ -181,6 +181,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  js_has_page__deps: ['$Zunt'],
+  js_has_page: function() {
+    return Zunt.isPage() ? 1 : 0;
+  },
+
   js_window_create__deps: ['$Zunt'],
   js_window_create: function(id, cx, cy) {
     if (!Zunt.isPage()) return;
@@ -275,8 +280,7 @@ mergeInto(LibraryManager.library, {
 
   js_menu_height__deps: ['$Zunt'],
   js_menu_height: function() {
-    if (!Zunt.isPage()) return -1;
-    return 24;
+    return Zunt.isPage() ? 24 : 0;
   },
 
   js_menu_popup__deps: ['$Zunt'],
