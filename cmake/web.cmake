@@ -16,9 +16,10 @@ add_subdirectory(${ZUNT_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUD
 # it had fetch; a test program ends the process when its main returns.
 find_program(ZUNT_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ZUNT_NODE} --no-experimental-fetch)
-# How a program run under Node is linked: its exit code is main's, and it
-# sees the machine's own files.
-set(ZUNT_NODE_PROGRAM_OPTIONS -sEXIT_RUNTIME=1 -sNODERAWFS=1)
+# How a program run under Node is linked: its exit code is main's, it sees
+# the machine's own files, and it is optimised little when linked (it runs
+# once; linking with -O3 takes several times as long).
+set(ZUNT_NODE_PROGRAM_OPTIONS -sEXIT_RUNTIME=1 -sNODERAWFS=1 -O1)
 
 # A test program run under Node: labelled "web". Each program is one test,
 # since every start compiles the whole program again.
