@@ -62,6 +62,9 @@ void js_end_modal(int nResult);
 // at start, written back after each save.
 void js_restore_file(const char* pszPath);
 void js_persist_file(const char* pszPath);
+// Puts text on the page's clipboard.
+void js_clipboard_text(const char* pszText);
+
 // The program has ended: the page says so.
 void js_app_ended(void);
 }

@@ -528,6 +528,11 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  js_clipboard_text__deps: ['$Zunt'],
+  js_clipboard_text: function(text) {
+    if (Zunt.isPage() && navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+  },
+
   js_app_ended__deps: ['$Zunt'],
   js_app_ended: function() {
     if (!Zunt.isPage() || Zunt.leaving) return;
