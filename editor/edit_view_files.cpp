@@ -11,6 +11,7 @@
 
 #include "platform/app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,9 +23,9 @@ namespace {
 // A file's bytes; false when it cannot be opened as a file.
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
     std::error_code error;
-    if (fs::is_directory(path, error))
+    if (fs::is_directory(fs::u8path(path), error))
         return false;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in)
         return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -51,7 +52,7 @@ std::string ProblemList(const std::vector<levelkit::FormatDiagnostic>& problems)
 std::string CEditView::ShownName() const {
     if (m_doc.m_strPath.empty())
         return LoadText(IDS_UNTITLED);
-    return fs::path(m_doc.m_strPath).filename().string();
+    return fs::u8path(m_doc.m_strPath).filename().u8string();
 }
 
 void CEditView::UpdateTitle() {
@@ -99,7 +100,7 @@ void CEditView::OnFileOpen() {
 
 bool CEditView::OpenFile(const std::string& path, bool bMayBeNew) {
     std::error_code error;
-    if (bMayBeNew && !fs::exists(path, error)) {
+    if (bMayBeNew && !fs::exists(fs::u8path(path), error)) {
         m_doc.Reset();
         m_doc.m_strPath = path;
         LevelReplaced();
@@ -111,10 +112,14 @@ bool CEditView::OpenFile(const std::string& path, bool bMayBeNew) {
                    MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    const std::vector<levelkit::FormatDiagnostic> problems = levelkit::CheckLevelFormat(bytes);
+    // A warning (a byte order mark) is no problem: the level reads as meant.
+    std::vector<levelkit::FormatDiagnostic> problems = levelkit::CheckLevelFormat(bytes);
+    problems.erase(std::remove_if(problems.begin(), problems.end(),
+                                  [](const levelkit::FormatDiagnostic& d) { return d.bWarning; }),
+                   problems.end());
     if (!problems.empty()) {
         const std::string question = FormatText(
-            IDS_OPEN_PROBLEMS, {fs::path(path).filename().string(), ProblemList(problems)});
+            IDS_OPEN_PROBLEMS, {fs::u8path(path).filename().u8string(), ProblemList(problems)});
         if (MessageBox(question.c_str(), nullptr, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return false;
     }

@@ -37,6 +37,21 @@ std::string ReadLimitedLine(std::istream& text, int limit) {
     return line;
 }
 
+// Reads the bytes that could begin a byte order mark: none when they make a
+// whole one, else the ones read, to be taken as ordinary characters.
+std::string LeadingBytes(std::istream& text) {
+    std::string lead;
+    while (lead.size() < kByteOrderMark.size()) {
+        const int ch = text.get();
+        if (ch == std::char_traits<char>::eof())
+            break;
+        lead.push_back(static_cast<char>(ch));
+        if (lead.back() != kByteOrderMark[lead.size() - 1])
+            break;
+    }
+    return lead == kByteOrderMark ? std::string() : lead;
+}
+
 } // namespace
 
 std::string FileName(int level) {
@@ -77,10 +92,14 @@ void ReadGrid(std::istream& text, int (&kind)[BOARD_SIZE][BOARD_SIZE]) {
     for (auto& column : kind)
         for (int& cell : column)
             cell = TILE_EMPTY;
+    const std::string pending = LeadingBytes(text);
+    std::size_t nextPending = 0;
     int column = 0;
     int row = 0;
     for (int count = 0; count < kCodeCount;) {
-        const int ch = text.get();
+        const int ch = nextPending < pending.size()
+                           ? static_cast<unsigned char>(pending[nextPending++])
+                           : text.get();
         if (ch == std::char_traits<char>::eof())
             return;
         if (ch == '\n') {

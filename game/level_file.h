@@ -14,7 +14,8 @@
 //   only while column and row are both 0..9, so codes past column 9 or past
 //   row 9 are ignored;
 // - a character that is not a code (a byte 255 included) stores nothing, and
-//   its cell stays empty.
+//   its cell stays empty; only a whole UTF-8 byte order mark at the very start
+//   is skipped without taking cells.
 #pragma once
 
 #include "game/tile_kind.h"
@@ -39,7 +40,11 @@ int KindOfCode(char code);
 // The code character of a TileKind ('?' for a value that is no kind).
 char CodeOfKind(int kind);
 
-// Reads the grid from a text-mode stream positioned at the file's start.
+// The UTF-8 byte order mark some editors write at the start of a text file.
+inline const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads the grid from a text-mode stream positioned at the file's start,
+// skipping a byte order mark there; no other byte changes meaning.
 // Leaves the stream right after the hundredth character counted (before the
 // line end that closes line 10 in a well-formed file), or at the end.
 void ReadGrid(std::istream& text, int (&kind)[BOARD_SIZE][BOARD_SIZE]);

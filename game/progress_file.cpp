@@ -4,6 +4,7 @@
 #include "game/text_mode.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -72,12 +73,17 @@ std::string Format(int level, int maxLevel, int score) {
     return textmode::ToBytes(text);
 }
 
-void Write(const std::string& path, int level, int maxLevel, int score) {
-    replacefile::Replace(path, Format(level, maxLevel, score));
+bool Write(const std::string& path, int level, int maxLevel, int score, std::error_code* pError) {
+    return replacefile::Replace(path, Format(level, maxLevel, score), pError);
 }
 
-void Remove(const std::string& path) {
-    std::remove(path.c_str());
+bool Remove(const std::string& path, std::error_code* pError) {
+    errno = 0;
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT)
+        return true;
+    if (pError)
+        *pError = std::error_code(errno, std::generic_category());
+    return false;
 }
 
 } // namespace progressfile

@@ -15,6 +15,7 @@
 
 #include <istream>
 #include <string>
+#include <system_error>
 
 namespace progressfile {
 
@@ -30,10 +31,13 @@ void ReadText(std::istream& text, int& level, int& maxLevel, int& score);
 
 // Replaces the file with the three values. Nothing is written when its
 // folder is missing, and on any failure the earlier file stays as it was.
-void Write(const std::string& path, int level, int maxLevel, int score);
+// False on failure, with the system's reason in *pError.
+bool Write(const std::string& path, int level, int maxLevel, int score,
+           std::error_code* pError = nullptr);
 
-// Deletes the file; a missing file is no error.
-void Remove(const std::string& path);
+// Deletes the file; a missing file is no error. False when a file is left
+// there, with the system's reason in *pError.
+bool Remove(const std::string& path, std::error_code* pError = nullptr);
 
 // The bytes Write stores.
 std::string Format(int level, int maxLevel, int score);

@@ -1,6 +1,8 @@
 #include "game/replace_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -14,7 +16,29 @@ namespace replacefile {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kNameAttempts = 8;
+
+// Paths are UTF-8; on Windows the file system takes them in their wide form,
+// so that names outside the ANSI code page work.
+fs::path FsPath(const std::string& path) {
+    return fs::u8path(path);
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    return _wfopen(FsPath(path).c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+void RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(FsPath(path), ec);
+}
 
 // Random per thread and per process, so that writers running at once pick
 // different names; the exclusive open below settles any clash anyway.
@@ -25,13 +49,23 @@ std::string TempNameFor(const std::string& path) {
     return path + suffix + ".tmp";
 }
 
+// The reason the last C run-time call failed.
+std::error_code LastError() {
+    return std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
 // Opens a file that did not exist before ("x": fails when the name is
 // taken), so no two writers ever share one.
-std::FILE* CreateTemp(const std::string& path, std::string& tempPath) {
+std::FILE* CreateTemp(const std::string& path, std::string& tempPath, std::error_code& error) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         tempPath = TempNameFor(path);
-        if (std::FILE* pFile = std::fopen(tempPath.c_str(), "wbx"))
+        errno = 0;
+        if (std::FILE* pFile = OpenFile(tempPath, "wbx"))
             return pFile;
+        error = LastError();
+        // Only a name already taken is worth another try.
+        if (errno != EEXIST)
+            break;
     }
     return nullptr;
 }
@@ -46,10 +80,16 @@ bool FlushToDisk(std::FILE* pFile) {
 #endif
 }
 
-bool WriteAll(std::FILE* pFile, const std::string& bytes) {
+bool WriteAll(std::FILE* pFile, const std::string& bytes, std::error_code& error) {
+    errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
     const bool flushed = written && FlushToDisk(pFile);
+    if (!flushed)
+        error = LastError();
+    errno = 0;
     const bool closed = std::fclose(pFile) == 0;
+    if (flushed && !closed)
+        error = LastError();
     return flushed && closed;
 }
 
@@ -57,15 +97,15 @@ bool WriteAll(std::FILE* pFile, const std::string& bytes) {
 // links, so that a link stays a link and its target gets the new bytes.
 std::string ResolveLinks(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec))
+    if (!fs::is_symlink(FsPath(path), ec))
         return path;
-    const std::filesystem::path target = std::filesystem::canonical(path, ec);
-    return ec ? path : target.string();
+    const fs::path target = fs::canonical(FsPath(path), ec);
+    return ec ? path : target.u8string();
 }
 
 bool MayWrite(const std::string& path) {
 #ifdef _WIN32
-    return _access(path.c_str(), 2) == 0;
+    return _waccess(FsPath(path).c_str(), 2) == 0;
 #else
     return access(path.c_str(), W_OK) == 0;
 #endif
@@ -73,46 +113,62 @@ bool MayWrite(const std::string& path) {
 
 // Writing straight into the file, as opening it for writing would: the way
 // left when no new file can be made beside it.
-bool WriteInPlace(const std::string& path, const std::string& bytes) {
-    std::FILE* pFile = std::fopen(path.c_str(), "wb");
-    return pFile != nullptr && WriteAll(pFile, bytes);
+bool WriteInPlace(const std::string& path, const std::string& bytes, std::error_code& error) {
+    errno = 0;
+    std::FILE* pFile = OpenFile(path, "wb");
+    if (pFile == nullptr) {
+        error = LastError();
+        return false;
+    }
+    return WriteAll(pFile, bytes, error);
 }
 
 // The new file takes the old one's permissions along with its name. When
 // that fails the new file keeps the default ones; its content is still right.
 void KeepPermissions(const std::string& from, const std::string& to) {
     std::error_code ec;
-    const std::filesystem::file_status old = std::filesystem::status(from, ec);
+    const fs::file_status old = fs::status(FsPath(from), ec);
     if (!ec)
-        std::filesystem::permissions(to, old.permissions(), ec);
+        fs::permissions(FsPath(to), old.permissions(), ec);
 }
 
-} // namespace
-
-bool Replace(const std::string& path, const std::string& bytes) {
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code& error) {
     const std::string target = ResolveLinks(path);
     std::error_code ec;
-    const bool exists = std::filesystem::exists(target, ec);
+    const bool exists = fs::exists(FsPath(target), ec);
     // A file this process may not write keeps what it holds, as it would
     // when opened for writing.
-    if (exists && !MayWrite(target))
+    errno = 0;
+    if (exists && !MayWrite(target)) {
+        error = LastError();
         return false;
+    }
     std::string tempPath;
-    std::FILE* pFile = CreateTemp(target, tempPath);
+    std::FILE* pFile = CreateTemp(target, tempPath, error);
     if (pFile == nullptr)
-        return exists && WriteInPlace(target, bytes);
-    if (!WriteAll(pFile, bytes)) {
-        std::remove(tempPath.c_str());
+        return exists && WriteInPlace(target, bytes, error);
+    if (!WriteAll(pFile, bytes, error)) {
+        RemoveFile(tempPath);
         return false;
     }
     if (exists)
         KeepPermissions(target, tempPath);
-    std::filesystem::rename(tempPath, target, ec);
-    if (ec) {
-        std::remove(tempPath.c_str());
+    fs::rename(FsPath(tempPath), FsPath(target), error);
+    if (error) {
+        RemoveFile(tempPath);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Replace(const std::string& path, const std::string& bytes, std::error_code* pError) {
+    std::error_code error;
+    const bool bReplaced = ReplaceFile(path, bytes, error);
+    if (pError)
+        *pError = bReplaced ? std::error_code() : error;
+    return bReplaced;
 }
 
 } // namespace replacefile

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace replacefile {
 
@@ -13,7 +14,8 @@ namespace replacefile {
 // process may not write is left alone. When no new file can be made beside
 // it (a folder that may not be written), an existing file is written in
 // place. False when path was not written (a missing folder, a file that may
-// not be written, a full disk, a failing write).
-bool Replace(const std::string& path, const std::string& bytes);
+// not be written, a full disk, a failing write); the system's reason is then
+// in *pError.
+bool Replace(const std::string& path, const std::string& bytes, std::error_code* pError = nullptr);
 
 } // namespace replacefile

@@ -59,8 +59,10 @@ CInputFile::CInputFile(const std::string& path, CtrlZ ctrlZ)
     : std::istream(nullptr), m_text(&m_file, ctrlZ) {
     rdbuf(&m_text);
     std::error_code ec;
-    const bool folder = std::filesystem::is_directory(path, ec);
-    if (folder || !m_file.open(path, std::ios::in | std::ios::binary))
+    // UTF-8, in the wide form on Windows, so that any name opens.
+    const std::filesystem::path fsPath = std::filesystem::u8path(path);
+    const bool folder = std::filesystem::is_directory(fsPath, ec);
+    if (folder || !m_file.open(fsPath, std::ios::in | std::ios::binary))
         setstate(std::ios::failbit);
 }
 

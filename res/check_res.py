@@ -71,7 +71,14 @@ DIALOGS = {  # id: (caption, (x, y, cx, cy), [(class, id, text, (x, y, cx, cy), 
     ]),
 }
 
-STRINGS = {128: "Zunt", 0xE000: "Zunt"}
+STRINGS = {
+    128: "Zunt", 0xE000: "Zunt",
+    200: "Your progress could not be saved.\n\nFile: %1\nReason: %2",
+    201: "Your saved progress could not be deleted.\n\nFile: %1\nReason: %2",
+    202: "Zunt could not make its game folder.\n\nFolder: %1\nReason: %2",
+    203: "Zunt found no levels for its game folder.\n\nFolder: %1\nReason: %2",
+    204: "Zunt cannot save in its game folder.\n\nFolder: %1\nReason: %2",
+}
 VERSION_STRINGS = {
     "FileDescription": "Zunt", "FileVersion": "1.0.0.1", "InternalName": "zunt.exe",
     "OriginalFilename": "zunt.exe", "ProductName": "Zunt", "ProductVersion": "1.0.0.1",

@@ -33,3 +33,10 @@
 #define ID_LEVEL_NEXT 154
 #define ID_LEVEL_PREVIOUS 155
 #define ID_GAME_RESET 156
+
+// Prompts of the string table: %1 is the file or folder, %2 the system's reason
+#define IDS_PROGRESS_NOT_SAVED 200
+#define IDS_PROGRESS_NOT_DELETED 201
+#define IDS_FOLDER_NOT_MADE 202
+#define IDS_FOLDER_NO_LEVELS 203
+#define IDS_FOLDER_NOT_WRITABLE 204

@@ -6,9 +6,15 @@ const char* const USAGE_TEXT =
     "Usage: zunt [--folder DIR]\n"
     "       zunt --help | --version\n"
     "\n"
-    "Plays Zunt in the current folder when it has a levels/ folder, otherwise in\n"
-    "the per-user game folder ($XDG_DATA_HOME/zunt, by default ~/.local/share/zunt),\n"
-    "which is made and filled with the installed levels on the first start.\n"
+    "Plays Zunt in the current folder when it holds levels/level1.lvl, else in the\n"
+    "program's own folder when it has a levels/ folder that can be written, else\n"
+    "in the per-user game folder, which is made and filled with the installed\n"
+#ifdef _WIN32
+    "levels on the first start: %LOCALAPPDATA%\\Zunt.\n"
+#else
+    "levels on the first start: $XDG_DATA_HOME/zunt, by default ~/.local/share/zunt.\n"
+#endif
+
     "\n"
     "  --folder DIR  play in DIR: its levels/ folder holds the levels and the\n"
     "                progress file settings.dat\n"

@@ -6,7 +6,8 @@
 #include "shell/quickhelp_dialog.h"
 #include "shell/startup.h"
 
-#include <iostream>
+#include <algorithm>
+#include <sstream>
 
 namespace {
 // The start-up failure prompt. The string table has no such entry, so the box
@@ -27,12 +28,41 @@ END_MESSAGE_MAP()
 CGameApp::CGameApp() : CWinApp(nullptr) {}
 
 int CGameApp::ProcessCommandLine(int argc, char* argv[]) {
-    return StartFromCommandLine(argc, argv, CurrentFolderEnvironment(), std::cout, std::cerr);
+    return StartWith(argc, argv, CurrentFolderEnvironment(argc > 0 ? argv[0] : ""));
+}
+
+int CGameApp::StartWith(int argc, const char* const argv[], const CFolderEnvironment& env) {
+    std::ostringstream out, err;
+    const int nExitCode = StartFromCommandLine(argc, argv, env, out, err, m_folderFailure);
+    if (!out.str().empty())
+        AfxPrintToConsole(out.str().c_str(), FALSE);
+    if (!err.str().empty())
+        AfxPrintToConsole(err.str().c_str(), TRUE);
+    return nExitCode;
+}
+
+void CGameApp::ReportFolderFailure() {
+    UINT nIDPrompt = IDS_FOLDER_NOT_MADE;
+    if (m_folderFailure.m_nKind == CFolderFailure::NO_LEVELS)
+        nIDPrompt = IDS_FOLDER_NO_LEVELS;
+    else if (m_folderFailure.m_nKind == CFolderFailure::NOT_WRITABLE)
+        nIDPrompt = IDS_FOLDER_NOT_WRITABLE;
+    std::string text;
+    AfxFormatString2(text, nIDPrompt, m_folderFailure.m_strFolder.c_str(),
+                     m_folderFailure.m_strReason.c_str());
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONHAND);
+    m_nExitCode = EXIT_NO_FOLDER;
 }
 
 BOOL CGameApp::InitInstance() {
     InitCommonControls();
     CWinApp::InitInstance();
+
+    // Never a game without levels in a folder the player did not choose.
+    if (m_folderFailure.m_nKind != CFolderFailure::NONE) {
+        ReportFolderFailure();
+        return FALSE;
+    }
 
     if (!AfxOleInit()) {
         AfxMessageBox(IDP_OLE_INIT_FAILED);
@@ -52,9 +82,32 @@ BOOL CGameApp::InitInstance() {
     }
 
     pFrame->SetWindowPos(nullptr, FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT, 0);
+    FitFrameToPicture(pFrame);
     pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
     return TRUE;
+}
+
+// Thick window frames (those of newer systems) can leave the view less room
+// than the picture needs: the frame then grows by exactly what is missing.
+void CGameApp::FitFrameToPicture(CMainFrame* pFrame) {
+    CRect rcFrameClient, rcView, rcViewClient;
+    pFrame->GetClientRect(&rcFrameClient);
+    pFrame->m_wndView.GetWindowRect(&rcView);
+    pFrame->m_wndView.GetClientRect(&rcViewClient);
+    // The view's own edge takes its part of the frame's client area too.
+    const int nNeedX = PICTURE_WIDTH + rcView.Width() - rcViewClient.Width();
+    const int nNeedY = PICTURE_HEIGHT + rcView.Height() - rcViewClient.Height();
+    const int dx = std::max(0, nNeedX - rcFrameClient.Width());
+    const int dy = std::max(0, nNeedY - rcFrameClient.Height());
+    if (dx > 0 || dy > 0)
+        pFrame->SetWindowPos(nullptr, FRAME_LEFT, FRAME_TOP, FRAME_WIDTH + dx, FRAME_HEIGHT + dy,
+                             0);
+}
+
+int CGameApp::ExitInstance() {
+    CWinApp::ExitInstance();
+    return m_nExitCode;
 }
 
 void CGameApp::OnAppAbout() {

@@ -5,7 +5,8 @@
 #include <ostream>
 
 int StartFromCommandLine(int argc, const char* const argv[], const CFolderEnvironment& env,
-                         std::ostream& out, std::ostream& err) {
+                         std::ostream& out, std::ostream& err, CFolderFailure& failure) {
+    failure = CFolderFailure();
     const CCommandLine cmd = ParseCommandLine(argc, argv);
     switch (cmd.m_nAction) {
     case CCommandLine::HELP:
@@ -20,5 +21,7 @@ int StartFromCommandLine(int argc, const char* const argv[], const CFolderEnviro
     case CCommandLine::PLAY:
         break;
     }
-    return EnterGameFolder(cmd.m_strFolder, env, err) ? -1 : 1;
+    if (EnterGameFolder(cmd.m_strFolder, env, err, failure))
+        return -1;
+    return failure.m_nKind == CFolderFailure::NONE ? EXIT_NO_FOLDER : -1;
 }

@@ -13,6 +13,11 @@ constexpr UINT_PTR SETTLE_TIMER_ID = 1;
 constexpr UINT SETTLE_INTERVAL = 20;
 constexpr int SETTLE_STEP = 16;
 
+// The room the picture takes in the view: the board, and the panel to the
+// right edge of its Restart button.
+constexpr int PICTURE_WIDTH = 465;
+constexpr int PICTURE_HEIGHT = 320;
+
 class CGameView : public CWnd {
 public:
     CGameView();

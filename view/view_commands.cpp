@@ -6,9 +6,11 @@
 #include "game/progress_file.h"
 #include "game/text_mode.h"
 #include "platform/app.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -17,6 +19,26 @@ namespace {
 int AddToScore(int nScore, int nDelta) {
     const long long sum = static_cast<long long>(nScore) + nDelta;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+// Tells the player that the progress file could not be changed: what failed
+// (the prompt), the file's full path and the system's reason.
+void ReportProgressFailure(UINT nIDPrompt, const std::error_code& error) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(progressfile::kPath, ec);
+    const std::string path =
+        (ec ? std::filesystem::path(progressfile::kPath) : full).make_preferred().u8string();
+    std::string text;
+    AfxFormatString2(text, nIDPrompt, path.c_str(), error.message().c_str());
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A game folder without a levels folder has nothing of its own to keep, and
+// the game never makes one there.
+bool HasLevelsFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(progressfile::kPath).parent_path(),
+                                         ec);
 }
 
 } // namespace
@@ -99,7 +121,9 @@ void CGameView::OnGameReset() {
     m_bWon = false;
     m_nPar = 0;
     m_nScore = 0;
-    progressfile::Remove(progressfile::kPath);
+    std::error_code error;
+    if (!progressfile::Remove(progressfile::kPath, &error))
+        ReportProgressFailure(IDS_PROGRESS_NOT_DELETED, error);
     LoadLevel();
 }
 
@@ -109,8 +133,12 @@ void CGameView::LoadProgress() {
 
 // Levels are numbered from 1. A game won without any level file stands on
 // level 0; saving that would make every later start look one level lower and
-// stay won even once the level files are back.
+// stay won even once the level files are back. A failure is told, unless
+// there is no levels folder to save in.
 void CGameView::SaveProgress() {
-    progressfile::Write(progressfile::kPath, std::max(m_nLevel, 1), std::max(m_nMaxLevel, 1),
-                        m_nScore);
+    std::error_code error;
+    if (!progressfile::Write(progressfile::kPath, std::max(m_nLevel, 1), std::max(m_nMaxLevel, 1),
+                             m_nScore, &error) &&
+        HasLevelsFolder())
+        ReportProgressFailure(IDS_PROGRESS_NOT_SAVED, error);
 }

@@ -22,12 +22,22 @@ int RunApplication();
 std::string FrameTitle(UINT nIDResource);
 // Whether a test asked AfxOleInit to fail.
 bool OleInitMustFail();
+// The program is ending from outside: a signal, the end of the desktop
+// session. Safe to call from a signal handler or another thread.
+void SetSessionEnding();
+bool SessionEnding();
+// What a message box answers at once, without showing, while the session
+// ends: its text goes to the log (see AfxMessageBox).
+int AnswerWithoutShowing(const char* lpszText, const char* lpszCaption, UINT nType);
 
 namespace backend {
 
 // A string of the string table, empty when it is missing.
 std::string LoadString(UINT nID);
-// A message box that no window owns.
+// See AfxPrintToConsole.
+void PrintToConsole(const char* lpszText, bool bError);
+// A message box that no window owns; while the session ends it only writes
+// to the log (AnswerWithoutShowing).
 int ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType);
 
 // The system's Open (bOpen) or Save As box, starting from fileName and

@@ -5,6 +5,8 @@
 #include "platform/testing.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 
 namespace backend = platform::backend;
@@ -24,6 +26,9 @@ bool& OleInitFails() {
     static bool bFails = false;
     return bFails;
 }
+
+// Set from a signal handler or the thread of a console's Ctrl+C as well.
+std::atomic<bool> g_bSessionEnding{false};
 
 // Whether Run's message loop is running, so that losing the main window ends it.
 bool& Running() {
@@ -57,7 +62,9 @@ int CWinApp::Run() {
         Running() = false;
         // The loop can also end from outside (the desktop session asks the
         // program to quit, someone posts a quit): the main window still gets
-        // its WM_DESTROY.
+        // its WM_DESTROY, with nobody left to answer a box.
+        if (m_pMainWnd)
+            platform::SetSessionEnding();
         platform::CloseMainWindow();
         if (m_pMainWnd)
             m_pMainWnd->DestroyWindow();
@@ -104,6 +111,25 @@ int AfxLoadString(UINT nID, char* lpszBuf, UINT nMaxBuf) {
     return int(n);
 }
 
+void AfxPrintToConsole(const char* lpszText, BOOL bError) {
+    backend::PrintToConsole(lpszText ? lpszText : "", bError != FALSE);
+}
+
+void AfxFormatString2(std::string& rString, UINT nIDS, const char* lpsz1, const char* lpsz2) {
+    const std::string format = backend::LoadString(nIDS);
+    rString.clear();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() &&
+            (format[i + 1] == '1' || format[i + 1] == '2')) {
+            const char* lpsz = format[i + 1] == '1' ? lpsz1 : lpsz2;
+            rString += lpsz ? lpsz : "";
+            ++i;
+        } else {
+            rString += format[i];
+        }
+    }
+}
+
 int AfxMessageBox(const char* lpszText, UINT nType, UINT /*nIDHelp*/) {
     // A box that asks for no icon gets the one that suits its buttons.
     if ((nType & MB_ICONMASK) == 0) {
@@ -140,11 +166,33 @@ bool OleInitMustFail() {
     return OleInitFails();
 }
 
+void SetSessionEnding() {
+    g_bSessionEnding = true;
+}
+
+bool SessionEnding() {
+    return g_bSessionEnding;
+}
+
+int AnswerWithoutShowing(const char* lpszText, const char* lpszCaption, UINT nType) {
+    std::fprintf(stderr, "%s: %s\n", lpszCaption ? lpszCaption : "", lpszText ? lpszText : "");
+    std::fflush(stderr);
+    switch (nType & MB_TYPEMASK) {
+    case MB_OK:
+        return IDOK;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDCANCEL;
+    }
+}
+
 int RunApplication() {
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
     AfxGetAppName();
+    g_bSessionEnding = false;
     int nExitCode = 0;
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd)
@@ -155,6 +203,7 @@ int RunApplication() {
         nExitCode = pApp->Run();
     }
     backend::EndApplication();
+    g_bSessionEnding = false;
     return nExitCode;
 }
 

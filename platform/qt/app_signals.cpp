@@ -32,6 +32,7 @@ void OnSignalReadable() {
     char buffer[16];
     while (::read(s_signalFds[1], buffer, sizeof buffer) > 0) {
     }
+    platform::SetSessionEnding();
     CloseMainWindow();
 }
 
@@ -60,8 +61,10 @@ void InstallCloseRequests() {
 #ifndef QT_NO_SESSIONMANAGER
     // The session is ending: close now, while the program may still save.
     if (auto* pApp = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        s_commitConnection = QObject::connect(pApp, &QGuiApplication::commitDataRequest, pApp,
-                                              [] { CloseMainWindow(); });
+        s_commitConnection = QObject::connect(pApp, &QGuiApplication::commitDataRequest, pApp, [] {
+            platform::SetSessionEnding();
+            CloseMainWindow();
+        });
 #endif
 }
 

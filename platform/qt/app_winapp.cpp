@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace pq = platform::qt;
 
 BOOL AfxOleInit() {
@@ -24,6 +26,12 @@ std::string LoadString(UINT nID) {
 
 int ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return pq::ShowMessageBox(nullptr, lpszText, lpszCaption, nType);
+}
+
+void PrintToConsole(const char* lpszText, bool bError) {
+    std::FILE* pStream = bError ? stderr : stdout;
+    std::fputs(lpszText, pStream);
+    std::fflush(pStream);
 }
 
 void RunMessageLoop(CWnd* /*pMainWnd*/) {
@@ -54,6 +62,7 @@ void EndApplication() {}
 
 namespace platform::testing {
 void RequestQuit() {
+    platform::SetSessionEnding();
     QCoreApplication::quit();
 }
 } // namespace platform::testing

@@ -4,6 +4,7 @@
 #include "platform/qt/wnd_handle.h"
 
 #include "platform/app.h"
+#include "platform/common/app_backend.h"
 #include "platform/testing.h"
 
 #include <QMessageBox>
@@ -59,6 +60,8 @@ namespace platform::qt {
 int ShowMessageBox(QWidget* pOwner, const char* lpszText, const char* lpszCaption, UINT nType) {
     const char* text = lpszText ? lpszText : "";
     const char* caption = lpszCaption ? lpszCaption : AfxGetAppName();
+    if (platform::SessionEnding())
+        return platform::AnswerWithoutShowing(text, caption, nType);
     if (TestAnswer())
         return TestAnswer()(text, caption, nType);
     QMessageBox box(IconOf(nType), QString::fromUtf8(caption), QString::fromUtf8(text),

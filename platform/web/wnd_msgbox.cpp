@@ -8,6 +8,8 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 
+#include <cstdio>
+
 namespace pw = platform::web;
 
 namespace {
@@ -48,6 +50,13 @@ int ShowBox(const char* lpszText, const char* lpszCaption, UINT nType) {
 
 int platform::backend::ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return ShowBox(lpszText, lpszCaption, nType);
+}
+
+// The page's console takes what a program writes to its streams.
+void platform::backend::PrintToConsole(const char* lpszText, bool bError) {
+    std::FILE* pStream = bError ? stderr : stdout;
+    std::fputs(lpszText, pStream);
+    std::fflush(pStream);
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {

@@ -84,8 +84,10 @@ LRESULT CFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENDSESSION:
         // The session ends with this program: its windows go now, while it
         // may still save.
-        if (wParam)
+        if (wParam) {
+            platform::SetSessionEnding();
             DestroyWindow();
+        }
         return 0;
     default:
         break;

@@ -18,6 +18,7 @@ SignalHandler g_pfnOldInt = SIG_DFL;
 // its own.
 extern "C" void OnCloseSignal(int nSignal) {
     std::signal(nSignal, OnCloseSignal); // the C run-time resets it for each signal
+    platform::SetSessionEnding();
     if (g_hMainWnd)
         ::PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
 }

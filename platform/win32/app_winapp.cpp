@@ -41,6 +41,15 @@ int ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return pw::ShowMessageBox(nullptr, lpszText, lpszCaption, nType);
 }
 
+// A program of the window system's subsystem has no console to write to.
+void PrintToConsole(const char* lpszText, bool bError) {
+    std::string text = lpszText;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    pw::ShowMessageBox(nullptr, text.c_str(), AfxGetAppName(),
+                       MB_OK | (bError ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+}
+
 void RunMessageLoop(CWnd* pMainWnd) {
     pw::InstallCloseRequests(pMainWnd->GetSafeHwnd());
     MSG msg;

@@ -25,11 +25,14 @@ std::string SystemFilter(const std::string& filter) {
 std::string platform::backend::AskFileName(bool bOpen, const std::string& fileName,
                                            const std::string& filter, const std::string& defExt,
                                            DWORD dwFlags, CWnd* pParentWnd) {
+    namespace pw = platform::win32;
     // Room for the longest path the box gives back.
-    std::vector<char> path(32768, '\0');
-    fileName.copy(path.data(), path.size() - 1);
-    const std::string systemFilter = SystemFilter(filter);
-    OPENFILENAMEA ofn{};
+    std::vector<wchar_t> path(32768, L'\0');
+    const std::wstring wideName = pw::WideFromUtf8(fileName);
+    wideName.copy(path.data(), path.size() - 1);
+    const std::wstring systemFilter = pw::WideFromUtf8(SystemFilter(filter));
+    const std::wstring wideDefExt = pw::WideFromUtf8(defExt);
+    OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     if (pParentWnd && pParentWnd->GetSafeHwnd())
         ofn.hwndOwner = ::GetAncestor(pParentWnd->GetSafeHwnd(), GA_ROOT);
@@ -37,13 +40,13 @@ std::string platform::backend::AskFileName(bool bOpen, const std::string& fileNa
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = path.data();
     ofn.nMaxFile = DWORD(path.size());
-    ofn.lpstrDefExt = defExt.empty() ? nullptr : defExt.c_str();
+    ofn.lpstrDefExt = defExt.empty() ? nullptr : wideDefExt.c_str();
     // The box must leave the program's working folder as it was.
     ofn.Flags = dwFlags | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    const BOOL bChosen = bOpen ? ::GetOpenFileNameA(&ofn) : ::GetSaveFileNameA(&ofn);
-    return bChosen ? std::string(path.data()) : std::string();
+    const BOOL bChosen = bOpen ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
+    return bChosen ? pw::Utf8FromWide(path.data()) : std::string();
 }
 
 bool platform::backend::HasExtension(const std::string& path) {
-    return !std::filesystem::path(path).extension().empty();
+    return !std::filesystem::u8path(path).extension().empty();
 }

@@ -31,14 +31,17 @@ std::string CommandLine(const std::string& file, const std::string& params) {
 
 bool StartProcess(const std::string& file, const std::string& params, const char* lpDirectory,
                   int nShowCmd) {
-    std::string line = CommandLine(file, params);
-    STARTUPINFOA si{};
+    namespace pw = platform::win32;
+    std::wstring line = pw::WideFromUtf8(CommandLine(file, params));
+    const std::wstring wideFile = pw::WideFromUtf8(file);
+    const std::wstring wideDirectory = lpDirectory ? pw::WideFromUtf8(lpDirectory) : L"";
+    STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = WORD(nShowCmd);
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessA(file.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          lpDirectory, &si, &pi))
+    if (!::CreateProcessW(wideFile.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          lpDirectory ? wideDirectory.c_str() : nullptr, &si, &pi))
         return false;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);

@@ -19,6 +19,7 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shell_execute.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_msgbox.cpp

@@ -73,6 +73,11 @@ HACCEL ResourceAccelerators(UINT nID);
 // them; empty when there is none.
 std::vector<DWORD> DialogTemplateBytes(UINT nID);
 
+// UTF-8, the text of the program, to and from UTF-16, the window system's.
+std::wstring WideFromUtf8(const std::string& utf8);
+// nLength -1: up to the terminator.
+std::string Utf8FromWide(const wchar_t* wide, int nLength = -1);
+
 int ShowMessageBox(HWND hOwner, const char* lpszText, const char* lpszCaption, UINT nType);
 
 // Runs the test's hook when the message is the one posted for it to a dialog

@@ -18,9 +18,13 @@ namespace platform::win32 {
 int ShowMessageBox(HWND hOwner, const char* lpszText, const char* lpszCaption, UINT nType) {
     const char* text = lpszText ? lpszText : "";
     const char* caption = lpszCaption ? lpszCaption : AfxGetAppName();
+    if (platform::SessionEnding()) {
+        ::OutputDebugStringW(WideFromUtf8(std::string(caption) + ": " + text + "\n").c_str());
+        return platform::AnswerWithoutShowing(text, caption, nType);
+    }
     if (TestAnswer())
         return TestAnswer()(text, caption, nType);
-    return ::MessageBoxA(hOwner, text, caption, nType);
+    return ::MessageBoxW(hOwner, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), nType);
 }
 
 } // namespace platform::win32

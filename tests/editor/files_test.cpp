@@ -133,6 +133,21 @@ TEST_F(FilesTest, OpenShowsTheFilesProblemsBeforeReplacingTheBoard) {
     }
 }
 
+// A byte order mark, which some editors write, is skipped without a word,
+// and the saved file has none.
+TEST_F(FilesTest, ByteOrderMarkOpensSilentlyAndIsNotSavedBack) {
+    WriteBytes(PathOf("marked.lvl"), "\xEF\xBB\xBF" + LevelBytes(PairBoard(), "1", "\r\n"));
+    Start();
+    m_fileAnswers.push_back(PathOf("marked.lvl"));
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes[0].text;
+    EXPECT_EQ(Drawn(), PairBoard());
+    EXPECT_EQ(Title(), "marked.lvl - Zunt Level Editor");
+    ASSERT_TRUE(WaitForAnswer());
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadBytes(PathOf("marked.lvl")), LevelBytes(PairBoard(), "1", "\r\n"));
+}
+
 TEST_F(FilesTest, FailuresAreReportedAndChangeNothing) {
     Start();
     pt::SendKey(&View(), 'A');

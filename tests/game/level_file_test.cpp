@@ -62,6 +62,17 @@ TEST(LevelFile, CrLfAndLfFilesReadAlike) {
     EXPECT_EQ(lf.par, 12);
 }
 
+TEST(LevelFile, ByteOrderMarkChangesNeitherBoardNorPar) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd[0] == '\r' ? "CR LF" : "LF");
+        const Read plain = ReadText(LevelText(kLevel, lineEnd, "12\n"));
+        const Read marked =
+            ReadText(levelfile::kByteOrderMark + LevelText(kLevel, lineEnd, "12\n"));
+        EXPECT_EQ(marked.rows, plain.rows);
+        EXPECT_EQ(marked.par, 12);
+    }
+}
+
 TEST(LevelFile, GridStopsRightAfterTheHundredthCode) {
     textmode::CInputBytes in(LevelText(kLevel, "\r\n", "7\r\n"));
     int kind[BOARD_SIZE][BOARD_SIZE];
@@ -145,7 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ElevenShortLines", "a\na\na\na\na\na\na\na\na\na\na\n",
                       Rows{"a000000000", "a000000000", "a000000000", "a000000000", "a000000000",
                            "a000000000", "a000000000", "a000000000", "a000000000", "a000000000"}},
-        MalformedCase{"ManyLineEnds", std::string(100000, '\n') + "abc", kEmpty}),
+        MalformedCase{"ManyLineEnds", std::string(100000, '\n') + "abc", kEmpty},
+        // Only a whole byte order mark at the start is skipped; its bytes
+        // anywhere else, or a part of it, take cells like any other byte.
+        MalformedCase{"ByteOrderMarkAtTheStart",
+                      "\xEF\xBB\xBF"
+                      "a0b\nc",
+                      With(With(kEmpty, 0, "a0b0000000"), 1, "c000000000")},
+        MalformedCase{"PartOfAMark",
+                      "\xEF\xBB"
+                      "a\n",
+                      With(kEmpty, 0, "00a0000000")},
+        MalformedCase{"MarkAfterTheStart",
+                      "a\xEF\xBB\xBF"
+                      "b\n",
+                      With(kEmpty, 0, "a000b00000")},
+        MalformedCase{"TwoMarks",
+                      "\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a\n",
+                      With(kEmpty, 0, "000a000000")}),
     CaseName());
 
 TEST(LevelFile, LoadReadsGridAndParFromAFile) {

@@ -145,20 +145,31 @@ TEST(ProgressFile, MissingFileChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.dat"));
 }
 
-TEST(ProgressFile, WithoutItsFolderNothingIsWritten) {
+TEST(ProgressFile, WithoutItsFolderNothingIsWrittenAndTheReasonIsTold) {
     CTempFolder folder;
-    progressfile::Write(folder / "levels/settings.dat", 1, 1, 0);
+    std::error_code error;
+    EXPECT_FALSE(progressfile::Write(folder / "levels/settings.dat", 1, 1, 0, &error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST(ProgressFile, RemoveDeletesTheFileAndIgnoresAMissingOne) {
     CTempFolder folder;
     const std::string path = folder / "settings.dat";
-    progressfile::Write(path, 1, 1, 0);
-    progressfile::Remove(path);
+    EXPECT_TRUE(progressfile::Write(path, 1, 1, 0));
+    EXPECT_TRUE(progressfile::Remove(path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    progressfile::Remove(path);
+    EXPECT_TRUE(progressfile::Remove(path));
     EXPECT_EQ(ReadFile(path), kUntouched);
+}
+
+TEST(ProgressFile, RemoveThatLeavesSomethingThereFails) {
+    CTempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "settings.dat" / "inside");
+    std::error_code error;
+    EXPECT_FALSE(progressfile::Remove(folder / "settings.dat", &error));
+    EXPECT_TRUE(error) << "a reason must be given";
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "settings.dat" / "inside"));
 }
 
 std::vector<std::string> FileNames(const CTempFolder& folder) {
@@ -198,7 +209,9 @@ TEST(ProgressFile, AFailingWriteKeepsTheLastGoodFile) {
     progressfile::Write(path, 3, 5, 7);
     {
         CFileSizeLimit limit(4);
-        progressfile::Write(path, 9, 9, -123456);
+        std::error_code error;
+        EXPECT_FALSE(progressfile::Write(path, 9, 9, -123456, &error));
+        EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     }
     EXPECT_EQ(ReadBytes(path), Bytes({3, 5, 13, 10, 55}));
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"settings.dat"});
@@ -253,26 +266,31 @@ TEST(ProgressFile, SavingThroughALinkWritesTheFileItNames) {
 }
 
 // Runs one save in a child process that holds no superuser rights, so that
-// file and folder permissions apply to it whoever runs the test.
-void WriteAsAnOrdinaryUser(const std::string& path, int level, int maxLevel, int score) {
+// file and folder permissions apply to it whoever runs the test. Returns the
+// reason the save gave for failing, none when it succeeded.
+std::error_code WriteAsAnOrdinaryUser(const std::string& path, int level, int maxLevel, int score) {
+    constexpr int kCouldNotDropRights = 255;
     const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(2);
-        progressfile::Write(path, level, maxLevel, score);
-        _exit(0);
+            _exit(kCouldNotDropRights);
+        std::error_code error;
+        const bool written = progressfile::Write(path, level, maxLevel, score, &error);
+        _exit(written ? 0 : error.value() == 0 ? kCouldNotDropRights - 1 : error.value());
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop rights";
+    EXPECT_TRUE(pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) != kCouldNotDropRights)
+        << "the child could not drop rights";
+    return std::error_code(WEXITSTATUS(status), std::generic_category());
 }
 
 struct AccessCase {
     const char* name;
     std::filesystem::perms fileMode, folderMode;
     bool wantWritten;
+    std::errc reason; // when not written
 };
 
 void PrintTo(const AccessCase& c, std::ostream* os) {
@@ -294,9 +312,13 @@ TEST_P(ProgressAccess, TheFilesOwnPermissionDecides) {
     fs::permissions(path, c.fileMode);
     fs::permissions(folder.Path(), c.folderMode);
 
-    WriteAsAnOrdinaryUser(path, 3, 5, 7);
+    const std::error_code error = WriteAsAnOrdinaryUser(path, 3, 5, 7);
 
     fs::permissions(folder.Path(), fs::perms::owner_all);
+    if (c.wantWritten)
+        EXPECT_FALSE(error) << error.message();
+    else
+        EXPECT_EQ(error, c.reason) << error.message();
     EXPECT_EQ(ReadBytes(path),
               c.wantWritten ? Bytes({3, 5, 13, 10, 55}) : Bytes({1, 1, 13, 10, 48}));
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"settings.dat"});
@@ -308,8 +330,10 @@ constexpr std::filesystem::perms kNoWrite =
              std::filesystem::perms::others_write);
 
 INSTANTIATE_TEST_SUITE_P(ProgressFile, ProgressAccess,
-                         ::testing::Values(AccessCase{"ReadOnlyFile", kNoWrite, kAll, false},
-                                           AccessCase{"ReadOnlyFolder", kAll, kNoWrite, true}),
+                         ::testing::Values(AccessCase{"ReadOnlyFile", kNoWrite, kAll, false,
+                                                      std::errc::permission_denied},
+                                           AccessCase{"ReadOnlyFolder", kAll, kNoWrite, true,
+                                                      std::errc()}),
                          CaseName());
 
 #endif
@@ -317,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(ProgressFile, ProgressAccess,
 TEST(ProgressFile, AFolderInTheFilesPlaceStaysAndNoTempIsLeft) {
     CTempFolder folder;
     std::filesystem::create_directory(folder / "settings.dat");
-    progressfile::Write(folder / "settings.dat", 1, 1, 0);
+    std::error_code error;
+    EXPECT_FALSE(progressfile::Write(folder / "settings.dat", 1, 1, 0, &error));
+    EXPECT_TRUE(error) << "a reason must be given";
     EXPECT_TRUE(std::filesystem::is_directory(folder / "settings.dat"));
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{"settings.dat"});
 }

@@ -1,5 +1,6 @@
-// The choice of the game folder: the current folder with levels, the folder
-// given, or the per-user folder made and filled from the installed levels.
+// The choice of the game folder: the folder given, the current folder with a
+// first level, the program's own folder, or the per-user folder made and
+// filled from the installed levels.
 #include "shell/game_folder.h"
 #include "shell/startup.h"
 
@@ -65,7 +66,7 @@ protected:
         args.insert(args.begin(), "zunt");
         std::ostringstream out;
         m_err.str("");
-        return StartFromCommandLine(int(args.size()), args.data(), m_env, out, m_err);
+        return StartFromCommandLine(int(args.size()), args.data(), m_env, out, m_err, m_failure);
     }
     int ErrorLines() const {
         const std::string text = m_err.str();
@@ -82,15 +83,55 @@ protected:
     CTempFolder m_root{"zunt-folder"};
     CFolderEnvironment m_env;
     std::ostringstream m_err;
+    CFolderFailure m_failure;
     fs::path m_oldCwd;
 };
 
-TEST_F(GameFolderTest, FolderWithLevelsIsPlayedInAsItIs) {
-    fs::create_directory("levels");
+// Only a folder that really holds a game is played in where it is; any other
+// levels/ is somebody else's.
+TEST_F(GameFolderTest, CurrentFolderCountsOnlyWithAFirstLevel) {
+    const struct {
+        const char* name;
+        std::vector<const char*> files; // under levels/, "" for the folder alone
+        bool playsHere;
+    } cases[] = {
+        {"first level", {"level1.lvl"}, true},
+        {"empty levels folder", {""}, false},
+        {"only later levels and progress", {"level2.lvl", "settings.dat"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path start = m_root.Path() / "start" / c.name;
+        fs::create_directories(start / "levels");
+        for (const char* name : c.files)
+            if (*name)
+                WriteBytes(start / "levels" / name, "x");
+        fs::current_path(start);
+        ASSERT_EQ(Start(), -1);
+        EXPECT_EQ(m_failure.m_nKind, CFolderFailure::NONE);
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), c.playsHere ? start : UserFolder()));
+        EXPECT_EQ(fs::exists(start / "levels" / "level1.lvl"), c.playsHere)
+            << "nothing may be copied into a folder the game does not play in";
+        EXPECT_EQ(ErrorLines(), 0);
+    }
+}
+
+// The unpacked release: levels/ beside the program, started from anywhere.
+TEST_F(GameFolderTest, ProgramFolderWithWritableLevelsIsPlayedIn) {
+    const fs::path program = m_root.Path() / "release";
+    fs::create_directories(program / "levels");
+    WriteBytes(program / "levels" / "level1.lvl", "release");
+    m_env.m_programFolder = program;
     ASSERT_EQ(Start(), -1);
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), m_root.Path() / "start"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), program));
     EXPECT_FALSE(fs::exists(UserFolder()));
-    EXPECT_EQ(ErrorLines(), 0);
+    EXPECT_EQ(Names(program / "levels"), std::vector<std::string>{"level1.lvl"});
+
+    // Where no file can be made there, the per-user folder is played in.
+    fs::create_directory(program / "levels" / ".zunt-write-check");
+    fs::current_path(m_root.Path() / "start");
+    ASSERT_EQ(Start(), -1);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), UserFolder()));
 }
 
 TEST_F(GameFolderTest, FirstStartElsewhereMakesAndFillsThePerUserFolder) {
@@ -122,25 +163,77 @@ TEST_F(GameFolderTest, LaterStartsAddNewLevelsAndKeepWhatIsThere) {
               (std::vector<std::string>{"level1.lvl", "level2.lvl", "settings.dat"}));
 }
 
-TEST_F(GameFolderTest, FolderThatCannotBeMadeLeavesOneLineAndTheGameGoesOn) {
-    WriteBytes(m_root.Path() / "home-file", "");
-    m_env.m_strHome = (m_root.Path() / "home-file").string();
-    ASSERT_EQ(Start(), -1);
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), m_root.Path() / "start"));
-    EXPECT_EQ(ErrorLines(), 1) << m_err.str();
+// A per-user folder that cannot be played in is told as a failure (what,
+// where, why), never as a line on its own; the game must not start.
+TEST_F(GameFolderTest, UnusablePerUserFolderIsAFailure) {
+    WriteBytes(m_root.Path() / "a-file", "");
+    const std::string file = (m_root.Path() / "a-file").string();
+    const std::string home = (m_root.Path() / "home").string();
+    const struct {
+        const char* name;
+        std::string home, dataHome;
+        fs::path installed;  // empty: the fixture's
+        const char* blocker; // a folder made where the write check goes
+        CFolderFailure::Kind kind;
+        fs::path folder;
+        const char* reasonPart;
+    } cases[] = {
+        {"HOME is a file",
+         file,
+         "",
+         {},
+         nullptr,
+         CFolderFailure::NOT_MADE,
+         fs::path(file) / ".local" / "share" / "zunt" / "levels",
+         "ot a directory"},
+        {"XDG_DATA_HOME is a file",
+         home,
+         file,
+         {},
+         nullptr,
+         CFolderFailure::NOT_MADE,
+         fs::path(file) / "zunt" / "levels",
+         "ot a directory"},
+        {"no variables", "", "", {}, nullptr, CFolderFailure::NOT_MADE, {}, "HOME"},
+        {"no installed levels", home, "", Installed() / "missing", nullptr,
+         CFolderFailure::NO_LEVELS, UserLevels(), "no installed levels"},
+        {"levels cannot be written",
+         home,
+         "",
+         {},
+         ".zunt-write-check",
+         CFolderFailure::NOT_WRITABLE,
+         UserLevels(),
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(UserFolder());
+        if (c.blocker)
+            fs::create_directories(UserLevels() / c.blocker);
+        m_env.m_strHome = c.home;
+        m_env.m_strDataHome = c.dataHome;
+        m_env.m_installedLevels = c.installed.empty() ? Installed() : c.installed;
+        ASSERT_EQ(Start(), -1);
+        EXPECT_EQ(m_failure.m_nKind, c.kind);
+        EXPECT_EQ(m_failure.m_strFolder, c.folder.string());
+        EXPECT_NE(m_failure.m_strReason.find(c.reasonPart), std::string::npos)
+            << m_failure.m_strReason;
+        EXPECT_FALSE(m_failure.m_strReason.empty());
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), m_root.Path() / "start"));
+        EXPECT_EQ(ErrorLines(), 0) << m_err.str();
+    }
 }
 
-TEST_F(GameFolderTest, NoInstalledLevelsLeavesOneLineAndPlaysInTheMadeFolder) {
-    for (const fs::path& installed : {Installed() / "missing", m_root.Path() / "start"}) {
-        SCOPED_TRACE(installed.string());
-        fs::current_path(m_root.Path() / "start");
-        m_env.m_installedLevels = installed;
-        ASSERT_EQ(Start(), -1);
-        EXPECT_TRUE(fs::equivalent(fs::current_path(), UserFolder()));
-        EXPECT_TRUE(fs::is_directory(UserLevels()));
-        EXPECT_EQ(ErrorLines(), 1) << m_err.str();
-        EXPECT_NE(m_err.str().find("no installed levels"), std::string::npos) << m_err.str();
-    }
+// A folder filled on an earlier start plays on without installed levels.
+TEST_F(GameFolderTest, FilledFolderPlaysOnWithoutInstalledLevels) {
+    ASSERT_EQ(Start(), -1);
+    fs::current_path(m_root.Path() / "start");
+    m_env.m_installedLevels = Installed() / "missing";
+    ASSERT_EQ(Start(), -1);
+    EXPECT_EQ(m_failure.m_nKind, CFolderFailure::NONE);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), UserFolder()));
+    EXPECT_NE(m_err.str().find("no installed levels"), std::string::npos) << m_err.str();
 }
 
 TEST_F(GameFolderTest, FailedCopyLeavesNoFileTakenForALevel) {

@@ -2,7 +2,8 @@
 # Starts the real game on a virtual X display, plays through a level with
 # synthetic key presses, closes it through the menu and checks the progress
 # file it left; then starts it again and ends it with SIGTERM, which must
-# save progress as well.
+# save progress as well; last, ends it with SIGTERM where the progress file
+# cannot be written, which must say so on standard error and end at once.
 #
 # Usage: smoke_test.sh PATH_TO_ZUNT
 set -euo pipefail
@@ -39,7 +40,7 @@ write_two_levels "$work/game/levels"
 cd "$work/game"
 
 start_game() {
-    "$zunt" >"$work/zunt.log" 2>&1 &
+    "$zunt" "$@" >"$work/zunt.log" 2>&1 &
     game_pid=$!
     wid=$(x11_window 15 Zunt --pid "$game_pid") || fail "no window titled Zunt appeared"
     xdotool windowfocus --sync "$wid"
@@ -68,4 +69,17 @@ press p
 kill -TERM "$game_pid"
 wait_exit "SIGTERM"
 expect_progress "1 2 13 10 50" "P and SIGTERM"
+
+# Run 3: a folder stands where the progress file goes. Nobody can answer a
+# box while the session ends, so the failure goes to standard error.
+rm levels/settings.dat
+mkdir -p levels/settings.dat/kept
+start_game --folder .
+kill -TERM "$game_pid"
+wait_exit "SIGTERM with a progress file that cannot be written"
+grep -q "^Zunt: Your progress could not be saved" "$work/zunt.log" ||
+    fail "no word of the failed save on standard error: $(cat "$work/zunt.log")"
+grep -q "^File: $work/game/levels/settings.dat$" "$work/zunt.log" ||
+    fail "the failed file's full path is not told: $(cat "$work/zunt.log")"
+[ -d levels/settings.dat/kept ] || fail "the folder in the file's place was changed"
 echo "PASS"

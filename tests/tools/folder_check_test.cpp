@@ -73,6 +73,19 @@ TEST(FolderCheck, ReportsEachKindOfProblem) {
     }
 }
 
+// A level saved with a byte order mark is still solved and passes, with a
+// warning that names the file.
+TEST(FolderCheck, ByteOrderMarkIsAWarningNotAProblem) {
+    CTempFolder folder;
+    folder.Write("level1.lvl", "\xEF\xBB\xBF" + PairLevel("1", "\r\n"));
+    std::string report;
+    EXPECT_TRUE(Check(folder, report)) << report;
+    EXPECT_TRUE(
+        Contains(report, folder.Path("level1.lvl") + ":1:1: warning: UTF-8 byte order mark"))
+        << report;
+    EXPECT_TRUE(Contains(report, folder.Path("level1.lvl") + ": optimal 1, positions ")) << report;
+}
+
 TEST(FolderCheck, GivesUpOnALevelPastTheBudget) {
     CTempFolder folder;
     folder.Write("level1.lvl", PairLevel());

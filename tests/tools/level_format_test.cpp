@@ -55,6 +55,9 @@ const Malformed CASES[] = {
          "1\n",
      7, 5, "Ctrl-Z"},
     {"LastGridLineUnended", Grid().substr(0, 10 * 11 - 1), 10, 11, "no line end"},
+    // Columns of the first line count the bytes of a byte order mark.
+    {"BadCodeAfterAMark", "\xEF\xBB\xBF" + WithLine(1, "99q9999999") + "1\n", 1, 6,
+     "'q' is not a tile code"},
 };
 
 class MalformedTest : public ::testing::TestWithParam<Malformed> {};
@@ -78,6 +81,14 @@ TEST(LevelFormat, AcceptsBothLineEndsAndAnUnendedParLine) {
                                 Grid("\r\n") + "7"};
     for (const std::string& text : good)
         EXPECT_TRUE(levelkit::CheckLevelFormat(text).empty()) << text;
+}
+
+TEST(LevelFormat, ByteOrderMarkIsOnlyAWarning) {
+    const auto found = levelkit::CheckLevelFormat("\xEF\xBB\xBF" + Grid("\r\n") + "12\r\n");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].bWarning);
+    EXPECT_EQ(found[0].nLine, 1);
+    EXPECT_NE(found[0].reason.find("byte order mark"), std::string::npos);
 }
 
 TEST(LevelFormat, ReportsEveryBadLineInFileOrder) {

@@ -51,10 +51,13 @@ bool CheckLevel(const fs::path& path, std::size_t budget, std::ostream& out) {
         out << shown << ": cannot be opened\n";
         return false;
     }
-    const std::vector<FormatDiagnostic> problems = CheckLevelFormat(bytes);
-    for (const FormatDiagnostic& d : problems)
-        out << shown << ':' << d.nLine << ':' << d.nColumn << ": " << d.reason << '\n';
-    if (!problems.empty())
+    bool bWellFormed = true;
+    for (const FormatDiagnostic& d : CheckLevelFormat(bytes)) {
+        out << shown << ':' << d.nLine << ':' << d.nColumn << ": "
+            << (d.bWarning ? "warning: " : "") << d.reason << '\n';
+        bWellFormed &= d.bWarning;
+    }
+    if (!bWellFormed)
         return false;
 
     CPosition start;

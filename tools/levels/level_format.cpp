@@ -86,7 +86,9 @@ void CheckParLine(const Line& line, std::vector<FormatDiagnostic>& out) {
 
 } // namespace
 
-std::vector<FormatDiagnostic> CheckLevelFormat(const std::string& bytes) {
+namespace {
+
+std::vector<FormatDiagnostic> CheckUnmarkedFormat(const std::string& bytes) {
     std::vector<FormatDiagnostic> out;
     const std::vector<Line> lines = SplitLines(bytes);
     const int count = static_cast<int>(lines.size());
@@ -120,6 +122,22 @@ std::vector<FormatDiagnostic> CheckLevelFormat(const std::string& bytes) {
                      [](const FormatDiagnostic& a, const FormatDiagnostic& b) {
                          return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
                      });
+    return out;
+}
+
+} // namespace
+
+std::vector<FormatDiagnostic> CheckLevelFormat(const std::string& bytes) {
+    const std::string& mark = levelfile::kByteOrderMark;
+    if (bytes.compare(0, mark.size(), mark) != 0)
+        return CheckUnmarkedFormat(bytes);
+    std::vector<FormatDiagnostic> out = CheckUnmarkedFormat(bytes.substr(mark.size()));
+    // Columns count bytes of the file, the mark's included.
+    for (FormatDiagnostic& d : out)
+        if (d.nLine == 1)
+            d.nColumn += static_cast<int>(mark.size());
+    out.insert(out.begin(),
+               {1, 1, "UTF-8 byte order mark: the game skips it, other programs may not", true});
     return out;
 }
 

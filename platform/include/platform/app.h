@@ -61,11 +61,22 @@ BOOL AfxOleInit();
 void AfxEnableControlContainer();
 void InitCommonControls();
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
+// While the session ends (a termination signal, the end of the desktop
+// session) nobody is there to answer a box: every message box then writes its
+// caption and text to the system's log (standard error; on Windows the debug
+// output as well) and answers at once, OK or the cancelling button.
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // Copies string nID of the string table into lpszBuf (at most nMaxBuf - 1
 // characters and a terminator); returns the characters copied, 0 when the
 // string is missing.
 int AfxLoadString(UINT nID, char* lpszBuf, UINT nMaxBuf = 256);
+// Text a program gives before any window, such as its usage: to standard
+// output (bError: standard error). A Windows program has no console: the
+// text shows in a message box under the application's name instead.
+void AfxPrintToConsole(const char* lpszText, BOOL bError);
+// String nIDS of the string table with "%1" replaced by lpsz1 and "%2" by
+// lpsz2.
+void AfxFormatString2(std::string& rString, UINT nIDS, const char* lpsz1, const char* lpsz2);
 
 // Passed to DoDataExchange: whether the dialog's data is being read from its
 // controls (TRUE) or shown in them.
