@@ -14,6 +14,9 @@ packages=(
   # The Windows build: cross compilers, GoogleTest's sources, and Wine (with
   # its own fonts) to run the tests.
   mingw-w64 googletest wine wine64 fonts-wine
+  # The release packages: the Debian package's checker and the Windows
+  # installer's compiler.
+  lintian nsis
 )
 
 missing=()
