@@ -29,3 +29,10 @@ add_custom_command(
   COMMENT "Making ${ZUNT_INSTALLER}"
   VERBATIM)
 add_custom_target(windows-installer DEPENDS ${ZUNT_INSTALLER})
+
+# The 64-bit installer installed and uninstalled under Wine; the installer is
+# made by the windows-installer target.
+zunt_windows_test(windows_installer
+                  COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_installer_test.sh
+                          ${ZUNT_WINE_SESSION} ${ZUNT_INSTALLER} ${PROJECT_SOURCE_DIR}/levels
+                          ${PROJECT_VERSION})

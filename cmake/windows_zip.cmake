@@ -35,3 +35,10 @@ add_custom_command(
   COMMENT "Packing ${ZUNT_ZIP}"
   VERBATIM)
 add_custom_target(windows-zip DEPENDS ${ZUNT_ZIP})
+
+# What the zip holds; the zip is made by the windows-zip target.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME windows_zip_contents
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/windows/zip_contents.py ${ZUNT_ZIP}
+                 ${PROJECT_SOURCE_DIR}/levels)
+set_tests_properties(windows_zip_contents PROPERTIES LABELS windows)
