@@ -16,6 +16,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "the shortest solution while you draw and a command-line tool that plays,\n"
   "solves, checks and generates levels.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The licence goes with every installed copy; the .deb has its copyright
+# file instead.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zunt)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
 

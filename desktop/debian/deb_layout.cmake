@@ -35,6 +35,7 @@ endforeach()
 
 set(doc "${root}/share/doc/${CPACK_PACKAGE_NAME}")
 file(MAKE_DIRECTORY "${doc}")
+file(REMOVE "${doc}/LICENSE")
 file(COPY_FILE "${CPACK_ZUNT_CHANGELOG}" "${doc}/changelog.Debian")
 gzip_best("${doc}/changelog.Debian")
 
