@@ -3,37 +3,83 @@
 # whole suite, every in-process test again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
 # Windows build: both executables checked, the x64 suite run under Wine.
+#
+# The Linux builds and the Windows builds share nothing, so they run side by
+# side as two lanes: much of a test run waits on a display, on Wine or on a
+# package tool, and the other lane's compiler uses that time. Each lane's
+# output goes to its own log, printed whole when the lane ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+linux_lane() {
+    cmake --preset default
+    cmake --build --preset default -j "$jobs"
+    ctest --preset default -j "$jobs"
 
-# The sanitizer and fuzz builds make only what they run: every in-process
-# test program, not the benchmarks and not the smoke test of the real program.
-sanitize_targets=(resfile_test program_resources_test zunt_game_files_test zunt_game_board_test
-                  levelkit_test gdi_test platform_wnd_tests view_tests shell_tests crosscheck_test
-                  editor_tests zunt_startup_test hidpi_test)
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
-ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'
+    # The sanitizer and fuzz builds make only what they run: every in-process
+    # test program, not the benchmarks and not the smoke test of the real program.
+    local sanitize_targets=(resfile_test program_resources_test zunt_game_files_test
+                            zunt_game_board_test levelkit_test gdi_test platform_wnd_tests
+                            view_tests shell_tests crosscheck_test editor_tests
+                            zunt_startup_test hidpi_test)
+    cmake --preset sanitize
+    cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
+    ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'
 
-fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
-ctest --preset fuzz -j "$jobs" -L fuzz
+    local fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
+    ctest --preset fuzz -j "$jobs" -L fuzz
+}
 
 # The Windows builds make only what their checks need: the x64 one the
 # programs, the test programs that run under Wine and the installer, the x86
 # one (which cannot run here) the programs, their release zip and installer.
-windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test zunt_game_board_test
-                 view_tests shell_tests editor_tests zunt-paint-busy-state windows-installer)
-cmake --preset windows-x64
-cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
-ctest --preset windows-x64 -L windows
-cmake --preset windows-x86
-cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
-ctest --preset windows-x86 -L windows
+windows_lane() {
+    local windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test
+                           zunt_game_board_test view_tests shell_tests editor_tests
+                           zunt-paint-busy-state windows-installer)
+    cmake --preset windows-x64
+    cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
+    ctest --preset windows-x64 -L windows
+    cmake --preset windows-x86
+    cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
+    ctest --preset windows-x86 -L windows
+}
+
+# Each lane writes its log here; `tail -f` one to follow it.
+logs=build-test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+
+# Starts a lane in the background; its exit status lands in $logs/<lane>.status.
+# The lane runs in a subshell of its own with errexit on, so its first failing
+# step ends it.
+start_lane() {
+    (
+        set +e
+        (set -e; "$1") >"$logs/$1.log" 2>&1
+        echo $? >"$logs/$1.status"
+    ) &
+}
+
+lanes=(linux_lane windows_lane)
+echo "Running the lanes ${lanes[*]}; their logs are in $logs/."
+for lane in "${lanes[@]}"; do
+    start_lane "$lane"
+done
+wait
+
+failed=()
+for lane in "${lanes[@]}"; do
+    echo "===== ${lane%_lane} ====="
+    cat "$logs/$lane.log"
+    [ "$(cat "$logs/$lane.status")" -eq 0 ] || failed+=("${lane%_lane}")
+done
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "FAILED: ${failed[*]}"
+    exit 1
+fi
+echo "Every lane passed."
