@@ -12,7 +12,7 @@ set -euo pipefail
 config=$(realpath "$1")
 skip=77
 . "$(dirname "$(realpath "$0")")/../support/x11_display.sh"
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool xwd python3; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool xwd xprop python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit $skip
@@ -99,6 +99,7 @@ cp "$shipped/level1.lvl" "$work/one/levels/"
 cd "$work"
 start_game --folder "$work/one"
 level_one=$(window_pixels)
+game_class=$(xprop -id "$wid" WM_CLASS)
 kill -TERM "$game_pid"
 wait_exit "SIGTERM"
 start_game --folder "$work/none"
@@ -106,6 +107,21 @@ won=$(window_pixels)
 kill -TERM "$game_pid"
 wait_exit "SIGTERM"
 [ "$level_one" != "$won" ] || fail "level 1 and the won state look the same"
+
+# The desktop matches the game's window to its menu entry by the window's
+# class, and must not take the editor's window for the game's.
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/"*.desktop)
+[[ "$game_class" == *"\"$startup_class\""* ]] ||
+    fail "the game's window class ($game_class) is not the menu entry's $startup_class"
+"$work/root/usr/games/zunt-edit" >"$work/edit.log" 2>&1 &
+game_pid=$!
+editor=$(x11_window 15 "Untitled - Zunt Level Editor" --pid "$game_pid") ||
+    { cat "$work/edit.log"; fail "no editor window appeared"; }
+editor_class=$(xprop -id "$editor" WM_CLASS)
+kill -TERM "$game_pid"
+wait_exit "SIGTERM"
+[ "$editor_class" != "$game_class" ] || fail "the editor's window class is the game's: $game_class"
+echo "ok: window classes: game $game_class, editor $editor_class"
 
 # The first start from an empty home folder.
 export HOME="$work/home"
