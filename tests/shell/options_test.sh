@@ -32,6 +32,9 @@ cases=(
     "zunt-levels|--version|0|zunt-levels [0-9]+(\.[0-9]+)+|"
     "zunt-levels|--bogus|2||zunt-levels: unknown option '--bogus'"
     "zunt-levels|frobnicate|2||zunt-levels: unknown command 'frobnicate'"
+    "zunt-levels|play --bogus a.lvl L|2||zunt-levels: play: unknown option '--bogus'"
+    "zunt-levels|solve --bogus a.lvl|2||zunt-levels: solve: unknown option '--bogus'"
+    "zunt-levels|generate --bogus|2||zunt-levels: generate: unknown argument '--bogus'"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r program args want_code want_out want_err <<<"$c"

@@ -20,9 +20,7 @@ const char USAGE[] =
 
 // A command line that names no command it knows: the problem, then the usage.
 int UsageError(const std::string& message) {
-    levelcli::Fail(message);
-    std::cerr << USAGE;
-    return levelcli::EXIT_USAGE;
+    return levelcli::UsageError(message, USAGE);
 }
 
 } // namespace
