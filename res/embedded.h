@@ -12,3 +12,18 @@ const unsigned char* Data();
 std::size_t Size();
 
 } // namespace zunt_res
+
+namespace zunt_res {
+
+// The program's bitmaps drawn again for screens of higher pixel density:
+// per scale, a compiled resource file holding them under the program's ids.
+struct ScaledFile {
+    int nPercent; // 150 for pictures drawn at 1.5 times the size
+    const unsigned char* pData;
+    std::size_t nSize;
+};
+
+// The files in increasing scale; nCount receives how many there are.
+const ScaledFile* ScaledFiles(std::size_t& nCount);
+
+} // namespace zunt_res

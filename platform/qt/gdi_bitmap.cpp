@@ -3,8 +3,12 @@
 #include "platform/qt/qt_gdi.h"
 
 #include "platform/resfile/resfile.h"
+#include "platform/resfile/scaled_pictures.h"
+
+#include <QtMath>
 
 #include <climits>
+#include <cmath>
 #include <map>
 
 namespace platform::qt {
@@ -23,10 +27,34 @@ const QImage& ProgramBitmap(UINT id) {
     return cache.emplace(id, image).first->second;
 }
 
+// Scales told apart to a thousandth: ratios come from the screens, which
+// offer a handful of them.
+int ScaleKey(qreal dScale) {
+    return int(std::lround(dScale * 1000));
+}
+
 bool IsLight(QRgb px) {
     return qRed(px) + qGreen(px) + qBlue(px) >= 3 * 128;
 }
 } // namespace
+
+const QImage& ProgramPicture(UINT id, qreal dScale) {
+    static std::map<std::pair<UINT, int>, QImage> cache;
+    const std::pair<UINT, int> key(id, ScaleKey(dScale));
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    QImage image;
+    if (std::optional<res::Image> picture = res::ProgramPictures().Bitmap(id, dScale)) {
+        image = ToQImage(*picture, QImage::Format_RGB32);
+        image.setDevicePixelRatio(dScale);
+    }
+    return cache.emplace(key, image).first->second;
+}
+
+long long DeviceEdge(long long n, qreal dScale) {
+    return (long long)std::floor(double(n) * dScale + 0.5);
+}
 
 QImage ToQImage(const res::Image& image, QImage::Format format) {
     QImage out(image.width, image.height, format);
@@ -79,6 +107,8 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource) {
         return FALSE;
     auto* h = new GdiHandle(GdiHandle::Type::Bitmap);
     h->image = image;
+    h->size = image.size();
+    h->nPictureId = nIDResource;
     Attach(h);
     return TRUE;
 }
@@ -96,16 +126,19 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
         bMonochrome = true;
     }
     // A colour bitmap has the device pixels of the context's screen.
-    const int nScale = hDC != nullptr && !bMonochrome ? hDC->nScale : 1;
-    if (nWidth > INT_MAX / nScale || nHeight > INT_MAX / nScale)
+    const qreal dScale = hDC != nullptr && !bMonochrome ? hDC->dScale : 1;
+    const long long nDeviceWidth = platform::qt::DeviceEdge(nWidth, dScale);
+    const long long nDeviceHeight = platform::qt::DeviceEdge(nHeight, dScale);
+    if (nDeviceWidth < 1 || nDeviceHeight < 1 || nDeviceWidth > INT_MAX || nDeviceHeight > INT_MAX)
         return FALSE;
-    QImage image(nWidth * nScale, nHeight * nScale, QImage::Format_RGB32);
+    QImage image(int(nDeviceWidth), int(nDeviceHeight), QImage::Format_RGB32);
     if (image.isNull())
         return FALSE;
-    image.setDevicePixelRatio(nScale);
+    image.setDevicePixelRatio(dScale);
     image.fill(Qt::black);
     auto* h = new GdiHandle(GdiHandle::Type::Bitmap);
     h->image = std::move(image);
+    h->size = QSize(nWidth, nHeight);
     h->bMonochrome = bMonochrome;
     Attach(h);
     return TRUE;

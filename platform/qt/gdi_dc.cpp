@@ -28,6 +28,7 @@ DcHandle::DcHandle(Type t, int nDpi) : type(t), nDpiY(nDpi) {
     if (type == Type::Memory) {
         auto* hBitmap = new GdiHandle(GdiHandle::Type::Bitmap);
         hBitmap->image = MonochromeDefaultImage();
+        hBitmap->size = QSize(1, 1);
         hBitmap->bMonochrome = true;
         hBitmap->pSelectedInto = this;
         defaultBitmap.Attach(hBitmap);
@@ -57,8 +58,8 @@ int ScreenDpiY() {
     return 96;
 }
 
-int ScaleOf(const QImage& image) {
-    return std::max(1, qRound(image.devicePixelRatio()));
+qreal ScaleOf(const QImage& image) {
+    return image.devicePixelRatio();
 }
 
 DcHandle* CreateWindowDc(QWidget* widget, bool forPainting) {
@@ -66,9 +67,10 @@ DcHandle* CreateWindowDc(QWidget* widget, bool forPainting) {
         return nullptr;
     auto* hDC = new DcHandle(DcHandle::Type::Window, widget->logicalDpiY());
     hDC->pWidget = widget;
-    // A whole factor, so that a picture copied into a surface made for this
-    // window is scaled without blending neighbouring pixels.
-    hDC->nScale = std::max(1, qCeil(widget->devicePixelRatio() - 0.01));
+    // The screen's own ratio: a surface made for this window then lands on
+    // it pixel for pixel, texts drawn into it are as sharp as the screen
+    // allows, and pictures are drawn for that very scale.
+    hDC->dScale = widget->devicePixelRatioF();
     if (forPainting)
         hDC->painter = std::make_unique<QPainter>(widget);
     return hDC;
@@ -95,7 +97,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     DcHandle* hRef = pDC != nullptr ? pDC->m_hDC : nullptr;
     int nDpi = hRef != nullptr ? hRef->nDpiY : platform::qt::ScreenDpiY();
     m_hDC = new DcHandle(DcHandle::Type::Memory, nDpi);
-    m_hDC->nScale = hRef != nullptr ? hRef->nScale : 1;
+    m_hDC->dScale = hRef != nullptr ? hRef->dScale : 1;
     return TRUE;
 }
 
@@ -127,10 +129,14 @@ int CDC::GetDeviceCaps(int nIndex) const {
 COLORREF CDC::GetPixel(int x, int y) const {
     if (m_hDC == nullptr || m_hDC->pBitmap == nullptr)
         return platform::qt::kClrInvalid;
-    const QImage& image = m_hDC->pBitmap->image;
-    const int nScale = platform::qt::ScaleOf(image);
-    if (x < 0 || y < 0 || x >= image.width() / nScale || y >= image.height() / nScale)
+    const GdiHandle& bitmap = *m_hDC->pBitmap;
+    if (x < 0 || y < 0 || x >= bitmap.size.width() || y >= bitmap.size.height())
         return platform::qt::kClrInvalid;
-    QRgb px = platform::qt::ReadablePixel(*m_hDC->pBitmap, image.pixel(x * nScale, y * nScale));
+    const qreal dScale = platform::qt::ScaleOf(bitmap.image);
+    const int nX =
+        int(std::min<long long>(platform::qt::DeviceEdge(x, dScale), bitmap.image.width() - 1));
+    const int nY =
+        int(std::min<long long>(platform::qt::DeviceEdge(y, dScale), bitmap.image.height() - 1));
+    QRgb px = platform::qt::ReadablePixel(bitmap, bitmap.image.pixel(nX, nY));
     return RGB(BYTE(qRed(px)), BYTE(qGreen(px)), BYTE(qBlue(px)));
 }

@@ -1,14 +1,17 @@
 // Drawing on a context: solid fills, opaque text and copies of pixels. A
 // memory context draws straight into its bitmap's pixels; a painting window
 // context draws through its painter. Coordinates are logical pixels; a bitmap
-// of a screen with a device pixel ratio of n has n by n pixels for each.
+// of a screen with a device pixel ratio of r has about r by r pixels for
+// each, a logical edge falling on the device pixel DeviceEdge names.
 #include "platform/qt/qt_gdi.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 using platform::DcHandle;
 using platform::GdiHandle;
@@ -18,20 +21,49 @@ QColor ToQColor(COLORREF cr) {
     return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
 }
 
+// The bitmap a memory context reads from, or null.
+const GdiHandle* MemorySource(const DcHandle* hDC) {
+    if (hDC->type != DcHandle::Type::Memory || hDC->pBitmap == nullptr)
+        return nullptr;
+    return hDC->pBitmap;
+}
+
+// The pixels a memory context draws into, or null. A picture drawn into is a
+// picture no more: from then on it shows its own pixels at every scale.
 QImage* MemoryTarget(DcHandle* hDC) {
     if (hDC->type != DcHandle::Type::Memory || hDC->pBitmap == nullptr)
         return nullptr;
+    hDC->pBitmap->nPictureId = 0;
     return &hDC->pBitmap->image;
+}
+
+// Device pixel of logical coordinate n in an image, kept inside [0, nLimit].
+int DeviceClamped(long long n, qreal dScale, int nLimit) {
+    return int(std::clamp(platform::qt::DeviceEdge(n, dScale), 0LL, (long long)nLimit));
+}
+
+// The pixels of a bitmap as they are copied onto something of scale dScale:
+// a program's picture as drawn for that scale, a monochrome bitmap in black
+// and white (made in readable), any other bitmap its own pixels.
+const QImage& SourcePixels(const GdiHandle& bitmap, qreal dScale, QImage& readable) {
+    if (bitmap.nPictureId != 0 && dScale != platform::qt::ScaleOf(bitmap.image)) {
+        const QImage& picture = platform::qt::ProgramPicture(bitmap.nPictureId, dScale);
+        if (!picture.isNull())
+            return picture;
+    }
+    if (!bitmap.bMonochrome)
+        return bitmap.image;
+    readable = platform::qt::ReadableImage(bitmap);
+    return readable;
 }
 
 void FillImage(QImage& image, int x, int y, int cx, int cy, COLORREF clr) {
     // In device pixels, wide enough that no rectangle overflows.
-    const long long nScale = platform::qt::ScaleOf(image);
-    const int left = int(std::clamp(x * nScale, 0LL, (long long)image.width()));
-    const int top = int(std::clamp(y * nScale, 0LL, (long long)image.height()));
-    const int right = int(std::clamp((x + (long long)cx) * nScale, 0LL, (long long)image.width()));
-    const int bottom =
-        int(std::clamp((y + (long long)cy) * nScale, 0LL, (long long)image.height()));
+    const qreal dScale = platform::qt::ScaleOf(image);
+    const int left = DeviceClamped(x, dScale, image.width());
+    const int top = DeviceClamped(y, dScale, image.height());
+    const int right = DeviceClamped(x + (long long)cx, dScale, image.width());
+    const int bottom = DeviceClamped(y + (long long)cy, dScale, image.height());
     if (left >= right || top >= bottom)
         return;
     QRgb px = qRgb(GetRValue(clr), GetGValue(clr), GetBValue(clr));
@@ -55,19 +87,52 @@ void CopyRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, in
     }
 }
 
+// The source pixel under the centre of destination pixel nDevice, of a copy
+// from logical nFrom to logical nTo, inside [0, nLimit).
+int SourceUnder(int nDevice, qreal dDst, int nTo, int nFrom, qreal dSrc, int nLimit) {
+    const double dLogical = (nDevice + 0.5) / dDst - nTo + nFrom;
+    return std::clamp(int(std::floor(dLogical * dSrc)), 0, nLimit - 1);
+}
+
 // A copy of w by h logical pixels between images of different scales: each
-// destination pixel takes the source pixel it lies on, so a picture doubled
+// destination pixel takes the source pixel it lies on, so a bitmap doubled
 // onto a surface of twice its scale is each pixel repeated 2 by 2.
 void CopyScaled(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
-    const int nDst = platform::qt::ScaleOf(dst), nSrc = platform::qt::ScaleOf(src);
-    for (int row = 0; row < h * nDst; ++row) {
-        auto* pDst = reinterpret_cast<QRgb*>(dst.scanLine(dy * nDst + row)) + dx * nDst;
-        const auto* pSrc =
-            reinterpret_cast<const QRgb*>(src.constScanLine(sy * nSrc + row * nSrc / nDst)) +
-            sx * nSrc;
-        for (int col = 0; col < w * nDst; ++col)
-            pDst[col] = pSrc[col * nSrc / nDst];
+    const qreal dDst = platform::qt::ScaleOf(dst), dSrc = platform::qt::ScaleOf(src);
+    const int left = DeviceClamped(dx, dDst, dst.width());
+    const int right = DeviceClamped(dx + (long long)w, dDst, dst.width());
+    const int top = DeviceClamped(dy, dDst, dst.height());
+    const int bottom = DeviceClamped(dy + (long long)h, dDst, dst.height());
+    std::vector<int> columns;
+    for (int col = left; col < right; ++col)
+        columns.push_back(SourceUnder(col, dDst, dx, sx, dSrc, src.width()));
+    for (int row = top; row < bottom; ++row) {
+        auto* pDst = reinterpret_cast<QRgb*>(dst.scanLine(row));
+        const auto* pSrc = reinterpret_cast<const QRgb*>(
+            src.constScanLine(SourceUnder(row, dDst, dy, sy, dSrc, src.height())));
+        for (int col = left; col < right; ++col)
+            pDst[col] = pSrc[columns[std::size_t(col - left)]];
     }
+}
+
+// A copy of w by h logical pixels between images of one scale: pixel for
+// pixel, from the device pixel where each rectangle starts.
+void CopySameScale(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
+    const qreal dScale = platform::qt::ScaleOf(dst);
+    const int nDx = DeviceClamped(dx, dScale, dst.width());
+    const int nDy = DeviceClamped(dy, dScale, dst.height());
+    const int nSx = DeviceClamped(sx, dScale, src.width());
+    const int nSy = DeviceClamped(sy, dScale, src.height());
+    // At a fractional scale two rectangles of one logical size may differ by
+    // a device pixel; the copy takes what both have.
+    const int nW = std::min({DeviceClamped(dx + (long long)w, dScale, dst.width()) - nDx,
+                             DeviceClamped(sx + (long long)w, dScale, src.width()) - nSx,
+                             dst.width() - nDx, src.width() - nSx});
+    const int nH = std::min({DeviceClamped(dy + (long long)h, dScale, dst.height()) - nDy,
+                             DeviceClamped(sy + (long long)h, dScale, src.height()) - nSy,
+                             dst.height() - nDy, src.height() - nSy});
+    if (nW > 0 && nH > 0)
+        CopyRows(dst, nDx, nDy, src, nSx, nSy, nW, nH);
 }
 
 // Narrows a copy to the part whose source lies inside [0, nWidth) by
@@ -152,32 +217,31 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (m_hDC == nullptr || pSrcDC == nullptr || dwRop != SRCCOPY || nWidth < 0 || nHeight < 0)
         return FALSE;
     DcHandle* hSrc = pSrcDC->GetSafeHdc();
-    if (hSrc == nullptr || MemoryTarget(hSrc) == nullptr)
+    if (hSrc == nullptr || MemorySource(hSrc) == nullptr)
         return FALSE;
-    const GdiHandle& source = *hSrc->pBitmap;
-    const int nSrc = platform::qt::ScaleOf(source.image);
+    const GdiHandle& source = *MemorySource(hSrc);
     BlitRect r{x, y, xSrc, ySrc, nWidth, nHeight};
-    r.ClipSource(source.image.width() / nSrc, source.image.height() / nSrc);
+    r.ClipSource(source.size.width(), source.size.height());
 
-    if (QImage* pTarget = MemoryTarget(m_hDC)) {
-        const int nDst = platform::qt::ScaleOf(*pTarget);
-        r.ClipDestination(pTarget->width() / nDst, pTarget->height() / nDst);
+    QImage readable;
+    if (MemorySource(m_hDC) != nullptr) {
+        const QSize target = m_hDC->pBitmap->size;
+        r.ClipDestination(target.width(), target.height());
         if (r.IsEmpty())
             return TRUE;
-        QImage readable;
-        if (source.bMonochrome)
-            readable = platform::qt::ReadableImage(source);
-        const QImage& pixels = source.bMonochrome ? readable : source.image;
-        if (nSrc == nDst)
-            CopyRows(*pTarget, r.dx * nDst, r.dy * nDst, pixels, r.sx * nSrc, r.sy * nSrc,
-                     r.w * nDst, r.h * nDst);
+        QImage& dst = *MemoryTarget(m_hDC);
+        const QImage& pixels = SourcePixels(source, platform::qt::ScaleOf(dst), readable);
+        if (platform::qt::ScaleOf(pixels) == platform::qt::ScaleOf(dst))
+            CopySameScale(dst, r.dx, r.dy, pixels, r.sx, r.sy, r.w, r.h);
         else
-            CopyScaled(*pTarget, r.dx, r.dy, pixels, r.sx, r.sy, r.w, r.h);
+            CopyScaled(dst, r.dx, r.dy, pixels, r.sx, r.sy, r.w, r.h);
     } else if (m_hDC->painter && !r.IsEmpty()) {
         // The source rectangle is in the image's own pixels, the target in
         // logical ones: a surface of the window's scale lands pixel for pixel.
-        m_hDC->painter->drawImage(QRectF(r.dx, r.dy, r.w, r.h), platform::qt::ReadableImage(source),
-                                  QRectF(r.sx * nSrc, r.sy * nSrc, r.w * nSrc, r.h * nSrc));
+        const QImage& pixels = SourcePixels(source, m_hDC->dScale, readable);
+        const qreal dSrc = platform::qt::ScaleOf(pixels);
+        m_hDC->painter->drawImage(QRectF(r.dx, r.dy, r.w, r.h), pixels,
+                                  QRectF(r.sx * dSrc, r.sy * dSrc, r.w * dSrc, r.h * dSrc));
     }
     return TRUE;
 }

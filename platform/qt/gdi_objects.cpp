@@ -32,8 +32,8 @@ template <class T> int CopyDescription(const T& description, int nCount, void* p
 
 BITMAP DescribeBitmap(const GdiHandle& h) {
     BITMAP bm{};
-    bm.bmWidth = h.image.width() / platform::qt::ScaleOf(h.image);
-    bm.bmHeight = h.image.height() / platform::qt::ScaleOf(h.image);
+    bm.bmWidth = h.size.width();
+    bm.bmHeight = h.size.height();
     bm.bmBitsPixel = h.bMonochrome ? 1 : 32;
     bm.bmPlanes = 1;
     // Device bitmaps report rows padded to whole 16-bit words.

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 
 #include <memory>
 
@@ -34,10 +35,16 @@ struct GdiHandle {
 
     // A bitmap: 32-bit RGB pixels. A monochrome bitmap keeps the same storage
     // and reads back as black or white. A bitmap made for a screen of device
-    // pixel ratio n holds n by n pixels for each of its own (the image's
-    // device pixel ratio says n); its size and coordinates are the logical ones.
+    // pixel ratio r holds r by r pixels for each of its own, rounded (the
+    // image's device pixel ratio says r); its size and coordinates are the
+    // logical ones, size.
     QImage image;
+    QSize size;
     bool bMonochrome = false;
+    // A picture of the program's resources (its id) as long as nothing is
+    // drawn into it: copied onto a surface of another scale, it is the
+    // picture as drawn for that scale, not its 1x pixels enlarged.
+    UINT nPictureId = 0;
     DcHandle* pSelectedInto = nullptr; // a bitmap is in at most one context
 
     // A font: any number of contexts may hold it.
@@ -58,9 +65,9 @@ struct DcHandle {
 
     Type type;
     int nDpiY;
-    // Device pixels per logical pixel, a whole number, of the bitmaps made
-    // compatible with this context: the window's device pixel ratio rounded up.
-    int nScale = 1;
+    // Device pixels per logical pixel of the bitmaps made compatible with
+    // this context: the window's device pixel ratio, which may be fractional.
+    qreal dScale = 1;
     QWidget* pWidget = nullptr;
     std::unique_ptr<QPainter> painter; // a painting window context only
 
@@ -97,8 +104,14 @@ QFont SystemFont();
 LOGFONT SystemLogFont();
 // Vertical pixels per inch of the screen, 96 when there is none.
 int ScreenDpiY();
-// Device pixels per logical pixel of a bitmap's image (1, 2, ...).
-int ScaleOf(const QImage& image);
+// Device pixels per logical pixel of a bitmap's image (1, 1.5, 2, ...).
+qreal ScaleOf(const QImage& image);
+// The device pixel where logical coordinate n falls at a scale: rounded, so
+// that rectangles that meet in logical pixels meet in device pixels too.
+long long DeviceEdge(long long n, qreal dScale);
+// The program's picture id as drawn for a scale (see res::ScaledPictures),
+// its device pixel ratio set to the scale; a null image when there is none.
+const QImage& ProgramPicture(UINT id, qreal dScale);
 } // namespace qt
 
 } // namespace platform

@@ -109,6 +109,10 @@ namespace events {
 bool Paint(WndHandle* h, QWidget* w) {
     if (!IsClient(h, w) || h->bDestroying)
         return false;
+    // A window that came onto a screen of another pixel ratio hears of it
+    // before it paints there, whether or not the toolkit said so already.
+    if (h->bSizeSent)
+        NotifySize(h);
     {
         // The erase gets a context of its own, closed before the paint opens
         // the widget again.
@@ -234,6 +238,10 @@ void Close(WndHandle* h, QWidget* w, QCloseEvent* e) {
 }
 
 void WindowChange(WndHandle* h, QWidget* w, QEvent* e) {
+    if (e->type() == QEvent::ScreenChangeInternal && h->bSizeSent && !h->bDestroying) {
+        NotifySize(h);
+        return;
+    }
     if (w != h->outer || !w->isWindow() || h->bDestroying)
         return;
     if (e->type() == QEvent::WindowStateChange) {

@@ -263,11 +263,16 @@ void NotifySize(WndHandle* h) {
     const UINT nType = SizeType(h);
     // A minimised window has no client area to speak of.
     const QSize size = nType == SIZE_MINIMIZED ? QSize(0, 0) : ClientSize(h);
-    if (h->bSizeSent && h->nLastSizeType == nType && h->lastSize == size)
+    // The size in device pixels counts: on a screen of another pixel ratio
+    // the same logical size is news to whoever keeps a surface for it.
+    const QWidget* pClient = h->client ? h->client.data() : h->outer.data();
+    const qreal dRatio = pClient != nullptr ? pClient->devicePixelRatioF() : 1;
+    if (h->bSizeSent && h->nLastSizeType == nType && h->lastSize == size && h->dLastRatio == dRatio)
         return;
     h->bSizeSent = true;
     h->nLastSizeType = nType;
     h->lastSize = size;
+    h->dLastRatio = dRatio;
     Dispatch(h, WM_SIZE, nType, MAKELPARAM(WORD(size.width()), WORD(size.height())));
 }
 

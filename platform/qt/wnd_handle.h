@@ -52,10 +52,12 @@ struct WndHandle {
 
     std::map<UINT_PTR, WndTimer> timers;
 
-    // The last size reported with WM_SIZE, so that a size is reported once.
+    // The last size reported with WM_SIZE and the device pixel ratio it was
+    // reported at, so that a size is reported once.
     bool bSizeSent = false;
     UINT nLastSizeType = 0;
     QSize lastSize;
+    qreal dLastRatio = 1;
 
     // InvalidateRect calls so far, for tests: a request leaves no other trace
     // until the event loop paints.

@@ -6,4 +6,5 @@ target_sources(zunt_resfile PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/resfile.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/resfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scaled_pictures.cpp)

@@ -61,6 +61,46 @@ TEST(ProgramResources, EveryBitmapLoadsAtItsSize) {
     }
 }
 
+// The files of the pictures drawn at higher scales, with their scale.
+const std::vector<std::pair<int, ResourceFile>>& ScaledFiles() {
+    static const std::vector<std::pair<int, ResourceFile>> files = [] {
+        std::vector<std::pair<int, ResourceFile>> parsed;
+        std::size_t nCount = 0;
+        const zunt_res::ScaledFile* pFiles = zunt_res::ScaledFiles(nCount);
+        for (std::size_t i = 0; i < nCount; ++i)
+            if (std::optional<ResourceFile> file =
+                    ResourceFile::Parse(pFiles[i].pData, pFiles[i].nSize))
+                parsed.emplace_back(pFiles[i].nPercent, *file);
+        return parsed;
+    }();
+    return files;
+}
+
+TEST(ProgramResources, EveryScaleHoldsEveryBitmapAtItsSize) {
+    std::vector<int> scales;
+    for (const auto& [nPercent, file] : ScaledFiles()) {
+        SCOPED_TRACE(nPercent);
+        scales.push_back(nPercent);
+        std::set<UINT> ids;
+        for (const ResourceFile::Entry& entry : file.Entries())
+            if (entry.type == RT_BITMAP)
+                ids.insert(entry.id);
+        std::set<UINT> wanted;
+        for (const ResourceFile::Entry& entry : Program().Entries()) {
+            if (entry.type != RT_BITMAP)
+                continue;
+            wanted.insert(entry.id);
+            const std::optional<Image> base = Program().Bitmap(entry.id);
+            const std::optional<Image> scaled = file.Bitmap(entry.id);
+            ASSERT_TRUE(base && scaled) << entry.id;
+            EXPECT_EQ(scaled->width * 100, base->width * nPercent) << entry.id;
+            EXPECT_EQ(scaled->height * 100, base->height * nPercent) << entry.id;
+        }
+        EXPECT_EQ(ids, wanted);
+    }
+    EXPECT_EQ(scales, (std::vector<int>{150, 200, 300}));
+}
+
 TEST(ProgramResources, PressedButtonsArePinkExactlyWhereTheNormalOnesAreBlue) {
     constexpr std::uint32_t kBlue = 0xFF0080FF, kPink = 0xFFFF0080;
     const std::pair<UINT, UINT> twins[] = {{IDB_LEFT, IDB_LEFT_PRESSED},
@@ -68,28 +108,32 @@ TEST(ProgramResources, PressedButtonsArePinkExactlyWhereTheNormalOnesAreBlue) {
                                            {IDB_UP, IDB_UP_PRESSED},
                                            {IDB_DOWN, IDB_DOWN_PRESSED},
                                            {IDB_RESTART, IDB_RESTART_PRESSED}};
-    for (auto [normalId, pressedId] : twins) {
-        SCOPED_TRACE(normalId);
-        std::optional<Image> normal = Program().Bitmap(normalId);
-        std::optional<Image> pressed = Program().Bitmap(pressedId);
-        ASSERT_TRUE(normal && pressed);
-        ASSERT_EQ(normal->pixels.size(), pressed->pixels.size());
-        std::size_t nBlue = 0, nWhite = 0;
-        for (std::size_t i = 0; i < normal->pixels.size(); ++i) {
-            std::uint32_t n = normal->pixels[i], p = pressed->pixels[i];
-            EXPECT_NE(p, kBlue) << i;
-            if (n == kBlue) {
-                ++nBlue;
-                EXPECT_EQ(p, kPink) << i;
-            } else {
-                EXPECT_EQ(p, n) << i;
+    std::vector<std::pair<int, const ResourceFile*>> files = {{100, &Program()}};
+    for (const auto& [nPercent, file] : ScaledFiles())
+        files.emplace_back(nPercent, &file);
+    for (const auto& [nPercent, pFile] : files)
+        for (auto [normalId, pressedId] : twins) {
+            SCOPED_TRACE(testing::Message() << normalId << " at " << nPercent << "%");
+            std::optional<Image> normal = pFile->Bitmap(normalId);
+            std::optional<Image> pressed = pFile->Bitmap(pressedId);
+            ASSERT_TRUE(normal && pressed);
+            ASSERT_EQ(normal->pixels.size(), pressed->pixels.size());
+            std::size_t nBlue = 0, nWhite = 0;
+            for (std::size_t i = 0; i < normal->pixels.size(); ++i) {
+                std::uint32_t n = normal->pixels[i], p = pressed->pixels[i];
+                EXPECT_NE(p, kBlue) << i;
+                if (n == kBlue) {
+                    ++nBlue;
+                    EXPECT_EQ(p, kPink) << i;
+                } else {
+                    EXPECT_EQ(p, n) << i;
+                }
+                nWhite += n == 0xFFFFFFFF;
             }
-            nWhite += n == 0xFFFFFFFF;
+            // A real picture: plenty of blue and a white outline.
+            EXPECT_GT(nBlue, normal->pixels.size() / 8);
+            EXPECT_GT(nWhite, 20u);
         }
-        // A real picture: plenty of blue and a white outline.
-        EXPECT_GT(nBlue, normal->pixels.size() / 8);
-        EXPECT_GT(nWhite, 20u);
-    }
 }
 
 TEST(ProgramResources, ArrowsPointTheirWay) {

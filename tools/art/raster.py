@@ -38,6 +38,19 @@ def render(width, height, paint, samples=SAMPLES):
     return rows
 
 
+def scaled_size(width, height, scale):
+    """Pixels of a picture of width by height design units drawn at a scale."""
+    return int(round(width * scale)), int(round(height * scale))
+
+
+def at_scale(paint, scale):
+    """A paint function in design units, called with a scaled picture's pixel
+    coordinates; unchanged at 1x, so those pictures keep their exact bytes."""
+    if scale == 1:
+        return paint
+    return lambda x, y: paint(x / scale, y / scale)
+
+
 def to_byte(value):
     return max(0, min(255, int(round(value))))
 
@@ -118,7 +131,7 @@ def mix(a, b, t):
     return tuple(p + (q - p) * t for p, q in zip(a, b))
 
 
-def scale(colour, factor):
+def shade(colour, factor):
     return tuple(c * factor for c in colour)
 
 
