@@ -24,16 +24,30 @@ ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_TIMER()
-ON_MESSAGE(WM_SEARCH_DONE, &CEditView::OnSearchDone)
+ON_MESSAGE(WM_SEARCH_NEWS, &CEditView::OnSearchNews)
 ON_COMMAND(ID_FILE_NEW, &CEditView::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CEditView::OnFileOpen)
 ON_COMMAND(ID_FILE_SAVE, &CEditView::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CEditView::OnFileSaveAs)
+ON_COMMAND(ID_FILE_PREVIOUS_LEVEL, &CEditView::OnFilePreviousLevel)
+ON_COMMAND(ID_FILE_NEXT_LEVEL, &CEditView::OnFileNextLevel)
 ON_COMMAND(ID_EDIT_UNDO, &CEditView::OnEditUndo)
 ON_COMMAND(ID_EDIT_REDO, &CEditView::OnEditRedo)
 ON_COMMAND(ID_EDIT_CLEAR_BOARD, &CEditView::OnEditClearBoard)
+ON_COMMAND(ID_EDIT_COPY_SOLUTION, &CEditView::OnEditCopySolution)
+ON_COMMAND(ID_EDIT_SHIFT_LEFT, &CEditView::OnEditShiftLeft)
+ON_COMMAND(ID_EDIT_SHIFT_RIGHT, &CEditView::OnEditShiftRight)
+ON_COMMAND(ID_EDIT_SHIFT_UP, &CEditView::OnEditShiftUp)
+ON_COMMAND(ID_EDIT_SHIFT_DOWN, &CEditView::OnEditShiftDown)
+ON_COMMAND(ID_EDIT_MIRROR_LEFT_RIGHT, &CEditView::OnEditMirrorLeftRight)
+ON_COMMAND(ID_EDIT_MIRROR_TOP_BOTTOM, &CEditView::OnEditMirrorTopBottom)
+ON_COMMAND(ID_EDIT_ROTATE, &CEditView::OnEditRotate)
 ON_COMMAND(ID_LEVEL_PLAY_SOLUTION, &CEditView::OnLevelPlaySolution)
+ON_COMMAND(ID_LEVEL_PAUSE, &CEditView::OnLevelPause)
+ON_COMMAND(ID_LEVEL_STEP_FORWARD, &CEditView::OnLevelStepForward)
+ON_COMMAND(ID_LEVEL_STEP_BACK, &CEditView::OnLevelStepBack)
 ON_COMMAND(ID_LEVEL_TEST_IN_GAME, &CEditView::OnLevelTestInGame)
+ON_COMMAND(ID_HELP_KEYS, &CEditView::OnHelpKeys)
 END_MESSAGE_MAP()
 
 CEditView::CEditView() {
@@ -104,17 +118,28 @@ void CEditView::StartSearch() {
     ++m_nGeneration;
     m_bAnswerKnown = false;
     m_answer = levelkit::LevelAnalysis();
+    m_answer.outcome = levelkit::SearchOutcome::Cancelled;
     if (m_hWnd)
-        m_worker.Start(m_hWnd, WM_SEARCH_DONE, m_doc.Position(), m_nBudget, m_nGeneration);
+        m_worker.Start(m_hWnd, WM_SEARCH_NEWS, m_doc.Position(), m_nBudget, m_nGeneration);
 }
 
-// An answer for an older board than the one drawn now is dropped.
-LRESULT CEditView::OnSearchDone(WPARAM wParam, LPARAM /*lParam*/) {
+// News of an older board than the one drawn now is dropped.
+LRESULT CEditView::OnSearchNews(WPARAM wParam, LPARAM lParam) {
     const auto nGeneration = unsigned(wParam);
     if (nGeneration != m_nGeneration || m_bAnswerKnown)
         return 0;
-    if (m_worker.TakeAnswer(nGeneration, m_answer)) {
-        m_bAnswerKnown = true;
+    if (lParam == CSearchWorker::NEWS_DONE) {
+        if (m_worker.TakeAnswer(nGeneration, m_answer)) {
+            m_bAnswerKnown = true;
+            Invalidate();
+        }
+        return 0;
+    }
+    std::size_t nPositions = 0;
+    std::string shortest;
+    if (m_worker.TakeProgress(nGeneration, nPositions, shortest)) {
+        m_answer.nReachable = nPositions;
+        m_answer.moves = shortest;
         Invalidate();
     }
     return 0;

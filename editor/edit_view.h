@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-// The worker's answer is ready; wParam is its generation.
-constexpr UINT WM_SEARCH_DONE = WM_APP + 1;
+// The worker knows more; wParam is its generation, lParam a
+// CSearchWorker::News.
+constexpr UINT WM_SEARCH_NEWS = WM_APP + 1;
 // The playback of a solution: the game's timer, step and interval.
 constexpr UINT_PTR PLAY_TIMER_ID = 1;
 constexpr UINT PLAY_INTERVAL = 20;
@@ -36,7 +37,17 @@ constexpr int ANSWER_TOP = 70;
 constexpr int LINE_HEIGHT = 18;
 constexpr int ARROW_SIZE = 14;
 constexpr int ARROW_PITCH = 18;
-constexpr int ARROWS_PER_ROW = 17;
+// A row of the solution: its first move's number, then three groups of
+// five arrows.
+constexpr int ARROWS_PER_ROW = 15;
+constexpr int ARROW_GROUP = 5;
+constexpr int ARROW_GROUP_GAP = 8;
+constexpr int ARROWS_LEFT = PANEL_LEFT + 22;
+constexpr int ArrowX(std::size_t column) {
+    return ARROWS_LEFT + int(column) * ARROW_PITCH + int(column / ARROW_GROUP) * ARROW_GROUP_GAP;
+}
+// The first moves' verdicts, two a line.
+constexpr int FIRST_MOVE_PITCH = 150;
 
 class CEditView : public CWnd {
 public:
@@ -66,13 +77,21 @@ public:
     CLevelDoc m_doc;
     std::size_t m_nBudget = EDITOR_BUDGET;
 
-    // The answer for the board as it is: unknown while the search runs.
+    // The answer for the board as it is. While the search runs its outcome
+    // is Cancelled, nReachable counts the positions walked so far and moves
+    // holds the shortest solution once it is found; m_bAnswerKnown is set
+    // when the whole analysis is in.
     unsigned m_nGeneration = 0;
     bool m_bAnswerKnown = false;
     levelkit::LevelAnalysis m_answer;
 
-    // The playback of the solution.
+    // The playback of the solution; paused, it holds at rest.
     bool m_bPlaying = false;
+    bool m_bPlayPaused = false;
+    // Moves of the solution begun so far; and whether the board is at rest
+    // after the last of them, chains and all.
+    std::size_t m_nPlayNext = 0;
+    bool m_bPlayAtRest = false;
     // Paints done so far, for the tests of responsiveness.
     int m_nPaints = 0;
 
@@ -93,11 +112,25 @@ protected:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFilePreviousLevel() { OpenNeighbour(-1); }
+    void OnFileNextLevel() { OpenNeighbour(1); }
     void OnEditUndo();
     void OnEditRedo();
     void OnEditClearBoard();
+    void OnEditCopySolution();
+    void OnEditShiftLeft() { Reshape(CLevelDoc::Reshaping::ShiftLeft); }
+    void OnEditShiftRight() { Reshape(CLevelDoc::Reshaping::ShiftRight); }
+    void OnEditShiftUp() { Reshape(CLevelDoc::Reshaping::ShiftUp); }
+    void OnEditShiftDown() { Reshape(CLevelDoc::Reshaping::ShiftDown); }
+    void OnEditMirrorLeftRight() { Reshape(CLevelDoc::Reshaping::MirrorLeftRight); }
+    void OnEditMirrorTopBottom() { Reshape(CLevelDoc::Reshaping::MirrorTopBottom); }
+    void OnEditRotate() { Reshape(CLevelDoc::Reshaping::RotateClockwise); }
     void OnLevelPlaySolution();
+    void OnLevelPause();
+    void OnLevelStepForward();
+    void OnLevelStepBack();
     void OnLevelTestInGame();
+    void OnHelpKeys();
 
     // Window messages
     int OnCreate(CREATESTRUCT* lpCreateStruct);
@@ -112,7 +145,7 @@ protected:
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
-    LRESULT OnSearchDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSearchNews(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -128,14 +161,18 @@ private:
     static int PaletteIndexAt(CPoint point);
     void BeginDrag(CPoint point, int kind);
     void PlaceAtCursor(int kind);
+    void Reshape(CLevelDoc::Reshaping how);
 
     // Files
     bool SaveTo(const std::string& path);
     bool ChooseSavePath(std::string& path);
     bool ParForSave(int& nPar);
+    void OpenNeighbour(int nStep);
     std::string ShownName() const;
 
     // Playback
+    bool BeginPlaying();
+    void HoldAt(std::size_t nMoves);
     void StopPlaying();
     void PlayRestStep();
     void SlideAndRun(int nMove);
@@ -143,10 +180,15 @@ private:
     // Drawing
     void RecreateSurface();
     void DrawGrid();
+    void DrawBorderTint();
+    void DrawStatus();
     void DrawCursor();
     void DrawPalette();
     void DrawAnswer();
-    void DrawArrow(int x, int y, char move);
+    void DrawFirstMoves(int& y);
+    void DrawLosingMoves(int& y);
+    void DrawSolution(int& y);
+    void DrawArrow(int x, int y, char move, COLORREF clr);
     void DrawFrame(const CRect& rc, int nWidth, COLORREF clr);
 
     CBitmap m_bmpKinds[6];
@@ -155,10 +197,9 @@ private:
     // The kind a held button paints, -1 while none is held.
     int m_nDragKind = -1;
 
-    // Playback state: the moves, the next one, its direction, the ticks
-    // still to wait at rest.
+    // Playback state: the moves, the direction of the one under way, the
+    // ticks still to wait at rest.
     std::string m_strPlayMoves;
-    std::size_t m_nPlayNext = 0;
     int m_nPlayDirection = -1;
     int m_nPlayWait = 0;
     bool m_bPlayEnding = false;

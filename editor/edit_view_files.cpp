@@ -3,6 +3,7 @@
 
 #include "editor/answer_text.h"
 #include "editor/edit_texts.h"
+#include "editor/level_neighbours.h"
 #include "editor/res/edit_resource.h"
 #include "game/replace_file.h"
 #include "tools/levels/level_format.h"
@@ -152,7 +153,7 @@ bool CEditView::ChooseSavePath(std::string& path) {
 // The par is the shortest solution's length. Without one that a par line
 // can hold, the user decides whether to save with the par the file had.
 bool CEditView::ParForSave(int& nPar) {
-    const UINT nReason = NoParReason(m_bAnswerKnown ? &m_answer : nullptr);
+    const UINT nReason = NoParReason(&m_answer);
     if (nReason == 0) {
         nPar = int(m_answer.moves.size());
         return true;
@@ -180,4 +181,13 @@ bool CEditView::SaveTo(const std::string& path) {
     UpdateTitle();
     Invalidate();
     return true;
+}
+
+// The level file before or after this one in the folder, by number; unsaved
+// changes are asked about first.
+void CEditView::OpenNeighbour(int nStep) {
+    const std::string path = NeighbourLevel(m_doc.m_strPath, nStep);
+    if (path.empty() || !SaveModified())
+        return;
+    OpenFile(path);
 }

@@ -51,9 +51,7 @@ void CEditView::OnLevelTestInGame() {
     const std::string folder = MakeGameFolder();
     bool bStarted = false;
     if (!folder.empty()) {
-        const int nPar = NoParReason(m_bAnswerKnown ? &m_answer : nullptr) == 0
-                             ? int(m_answer.moves.size())
-                             : m_doc.m_nPar;
+        const int nPar = NoParReason(&m_answer) == 0 ? int(m_answer.moves.size()) : m_doc.m_nPar;
         const std::string level = (fs::path(folder) / levelfile::PathFor(1)).string();
         bStarted =
             replacefile::Replace(level, m_doc.FileBytes(nPar)) &&
@@ -67,4 +65,8 @@ void CEditView::OnLevelTestInGame() {
     }
     if (!bStarted)
         MessageBox(LoadText(IDS_TEST_FAILED).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CEditView::OnHelpKeys() {
+    MessageBox(LoadText(IDS_HELP_KEYS).c_str(), nullptr, MB_OK | MB_ICONASTERISK);
 }

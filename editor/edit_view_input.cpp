@@ -145,3 +145,14 @@ void CEditView::OnEditClearBoard() {
     if (m_doc.Clear())
         BoardChanged();
 }
+
+// The moves as the letters L, R, U and D, which `zunt-levels play` reads.
+void CEditView::OnEditCopySolution() {
+    if (m_answer.HasShortest())
+        SetClipboardText(m_answer.moves.c_str());
+}
+
+void CEditView::Reshape(CLevelDoc::Reshaping how) {
+    if (m_doc.Reshape(how))
+        BoardChanged();
+}

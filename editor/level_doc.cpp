@@ -17,12 +17,11 @@ levelkit::CPosition WallRing() {
 
 } // namespace
 
-CLevelDoc::CLevelDoc() : m_position(WallRing()) {}
+CLevelDoc::CLevelDoc() : m_position(WallRing()), m_saved(m_position) {}
 
 void CLevelDoc::Record() {
     m_undo.push_back(m_position);
     m_redo.clear();
-    m_bModified = true;
 }
 
 bool CLevelDoc::Paint(int c, int r, int kind) {
@@ -32,6 +31,7 @@ bool CLevelDoc::Paint(int c, int r, int kind) {
         Record();
     m_bStrokeRecorded = true;
     m_position.SetKind(c, r, kind);
+    NoteModified();
     return true;
 }
 
@@ -41,6 +41,49 @@ bool CLevelDoc::Clear() {
         return false;
     Record();
     m_position = empty;
+    NoteModified();
+    return true;
+}
+
+bool CLevelDoc::Reshape(Reshaping how) {
+    constexpr int last = BOARD_SIZE - 1;
+    levelkit::CPosition reshaped;
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+        for (int r = 0; r < BOARD_SIZE; ++r) {
+            int toC = c;
+            int toR = r;
+            switch (how) {
+            case Reshaping::ShiftLeft:
+                toC = (c + last) % BOARD_SIZE;
+                break;
+            case Reshaping::ShiftRight:
+                toC = (c + 1) % BOARD_SIZE;
+                break;
+            case Reshaping::ShiftUp:
+                toR = (r + last) % BOARD_SIZE;
+                break;
+            case Reshaping::ShiftDown:
+                toR = (r + 1) % BOARD_SIZE;
+                break;
+            case Reshaping::MirrorLeftRight:
+                toC = last - c;
+                break;
+            case Reshaping::MirrorTopBottom:
+                toR = last - r;
+                break;
+            case Reshaping::RotateClockwise:
+                toC = last - r;
+                toR = c;
+                break;
+            }
+            reshaped.SetKind(toC, toR, m_position.Kind(c, r));
+        }
+    }
+    if (reshaped == m_position)
+        return false;
+    Record();
+    m_position = reshaped;
+    NoteModified();
     return true;
 }
 
@@ -50,7 +93,7 @@ bool CLevelDoc::Undo() {
     m_redo.push_back(m_position);
     m_position = m_undo.back();
     m_undo.pop_back();
-    m_bModified = true;
+    NoteModified();
     return true;
 }
 
@@ -60,7 +103,7 @@ bool CLevelDoc::Redo() {
     m_undo.push_back(m_position);
     m_position = m_redo.back();
     m_redo.pop_back();
-    m_bModified = true;
+    NoteModified();
     return true;
 }
 
@@ -70,6 +113,7 @@ void CLevelDoc::Reset() {
 
 void CLevelDoc::Load(const levelkit::CPosition& position, int nPar, const std::string& path) {
     m_position = position;
+    m_saved = position;
     m_nPar = nPar;
     m_strPath = path;
     m_bModified = false;
@@ -84,5 +128,6 @@ std::string CLevelDoc::FileBytes(int nPar) const {
 void CLevelDoc::Saved(const std::string& path, int nPar) {
     m_strPath = path;
     m_nPar = nPar;
+    m_saved = m_position;
     m_bModified = false;
 }

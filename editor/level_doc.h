@@ -22,6 +22,21 @@ public:
     bool Paint(int c, int r, int kind);
     bool Clear();
 
+    // The whole drawing moved as one: shifted one cell (what leaves one edge
+    // comes back at the other, so nothing is lost), mirrored, or turned a
+    // quarter turn clockwise. One step of the history; false, recording
+    // nothing, when the board stays the same.
+    enum class Reshaping {
+        ShiftLeft,
+        ShiftRight,
+        ShiftUp,
+        ShiftDown,
+        MirrorLeftRight,
+        MirrorTopBottom,
+        RotateClockwise,
+    };
+    bool Reshape(Reshaping how);
+
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     bool Undo();
@@ -39,12 +54,15 @@ public:
 
     std::string m_strPath; // empty until the level has a file
     int m_nPar = 0;        // the par of the file the level came from
+    // The board differs from the one last loaded or saved.
     bool m_bModified = false;
 
 private:
     void Record();
+    void NoteModified() { m_bModified = !(m_position == m_saved); }
 
     levelkit::CPosition m_position;
+    levelkit::CPosition m_saved; // as last loaded or saved
     std::vector<levelkit::CPosition> m_undo;
     std::vector<levelkit::CPosition> m_redo;
     bool m_bStrokeRecorded = false;

@@ -30,6 +30,16 @@ void CSearchWorker::Cancel() {
     m_bCancel = true;
 }
 
+bool CSearchWorker::TakeProgress(unsigned nGeneration, std::size_t& nPositions,
+                                 std::string& shortest) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nProgressGeneration != nGeneration)
+        return false;
+    nPositions = m_nPositions;
+    shortest = m_strShortest;
+    return true;
+}
+
 bool CSearchWorker::TakeAnswer(unsigned nGeneration, levelkit::LevelAnalysis& analysis) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_answer || m_answer->nGeneration != nGeneration)
@@ -52,9 +62,15 @@ void CSearchWorker::Run() {
             request = std::move(*m_pending);
             m_pending.reset();
             m_bCancel = false;
+            m_nProgressGeneration = request.nGeneration;
+            m_nPositions = 0;
+            m_strShortest.clear();
+            m_lastTold = std::chrono::steady_clock::now();
         }
-        const levelkit::LevelAnalysis analysis = levelkit::Analyse(
-            request.position, levelkit::SearchLimits{request.nBudget, &m_bCancel});
+        levelkit::SearchLimits limits{request.nBudget, &m_bCancel};
+        limits.onShortest = [&](const std::string& moves) { Tell(request, 0, &moves); };
+        limits.onProgress = [&](std::size_t nPositions) { Tell(request, nPositions, nullptr); };
+        const levelkit::LevelAnalysis analysis = levelkit::Analyse(request.position, limits);
         if (analysis.outcome == levelkit::SearchOutcome::Cancelled)
             continue;
         {
@@ -63,6 +79,29 @@ void CSearchWorker::Run() {
                 continue; // finished just as a newer request came: never shown
             m_answer = Answer{request.nGeneration, analysis};
         }
-        ::PostMessage(request.hWnd, request.nMessage, WPARAM(request.nGeneration), 0);
+        ::PostMessage(request.hWnd, request.nMessage, WPARAM(request.nGeneration), NEWS_DONE);
     }
+}
+
+// The shortest solution is told at once; the count of positions only every
+// few tens of milliseconds, so that a long search does not flood the
+// window's queue.
+void CSearchWorker::Tell(const Request& request, std::size_t nPositions,
+                         const std::string* pShortest) {
+    constexpr auto PROGRESS_EVERY = std::chrono::milliseconds(40);
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bCancel)
+            return;
+        if (pShortest) {
+            m_strShortest = *pShortest;
+        } else {
+            m_nPositions = nPositions;
+            if (now - m_lastTold < PROGRESS_EVERY)
+                return;
+        }
+        m_lastTold = now;
+    }
+    ::PostMessage(request.hWnd, request.nMessage, WPARAM(request.nGeneration), NEWS_PROGRESS);
 }

@@ -19,7 +19,7 @@ constexpr KeyPair kNamedKeys[] = {
     {Qt::Key_Down, VK_DOWN},      {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN},
     {Qt::Key_Escape, VK_ESCAPE},  {Qt::Key_Space, VK_SPACE},   {Qt::Key_Tab, VK_TAB},
     {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Shift, VK_SHIFT},   {Qt::Key_Control, VK_CONTROL},
-    {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_Alt, VK_MENU},       {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
 };
 
 constexpr int kFunctionKeys = 24;

@@ -10,6 +10,7 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_winapp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_modal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_dc.cpp

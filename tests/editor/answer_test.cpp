@@ -6,6 +6,8 @@
 #include "editor/answer_text.h"
 #include "editor/res/edit_resource.h"
 #include "platform/testing.h"
+#include "tools/levels/moves.h"
+#include "tools/levels/replay.h"
 
 #include <chrono>
 #include <thread>
@@ -47,7 +49,7 @@ TEST_F(AnswerTest, KnownBoardsGetTheirAnswerInWords) {
                "9000000009", "9a00000009", "90000000b9", "9999999999"}},
          EDITOR_BUDGET,
          SearchOutcome::Solved,
-         {"3 moves", "Can be lost", "23 reachable positions"}},
+         {"3 moves", "Can be lost: 19 dead-end positions", "23 reachable positions"}},
         {"a lone block",
          Room({"", "", "000a0000"}),
          EDITOR_BUDGET,
@@ -75,9 +77,10 @@ TEST_F(AnswerTest, TheShortestSolutionIsShownAsArrows) {
     ASSERT_EQ(View().m_answer.moves.size(), 1u);
     View().UpdateWindow();
     pt::ProcessEvents();
-    // The arrows sit below the three lines of words.
-    const CRect arrows(PANEL_LEFT, ANSWER_TOP + 3 * LINE_HEIGHT, PANEL_LEFT + ARROW_PITCH,
-                       ANSWER_TOP + 3 * LINE_HEIGHT + ARROW_PITCH + 4);
+    // The solution's arrows sit right of their row numbers, below the words.
+    CRect rcClient;
+    View().GetClientRect(&rcClient);
+    const CRect arrows(ArrowX(0), ANSWER_TOP, ArrowX(0) + ARROW_PITCH, rcClient.bottom);
     int blue = 0;
     for (int y = arrows.top; y < arrows.bottom; ++y)
         for (int x = arrows.left; x < arrows.right; ++x)
@@ -133,11 +136,81 @@ TEST(NoParReasonTest, OnlyASolutionOfAtMost99MovesGivesAPar) {
         {answer(SearchOutcome::Solved, 99), 0},
         {answer(SearchOutcome::Solved, 100), IDS_REASON_TOO_LONG},
         {answer(SearchOutcome::NoSolution, 0), IDS_REASON_NO_SOLUTION},
-        {answer(SearchOutcome::BudgetExceeded, 3), IDS_REASON_GAVE_UP},
+        {answer(SearchOutcome::BudgetExceeded, 0), IDS_REASON_GAVE_UP},
+        // A breadth-first search that gave up after finding a clear found
+        // the shortest one all the same; so did one still running.
+        {answer(SearchOutcome::BudgetExceeded, 3), 0},
+        {answer(SearchOutcome::Cancelled, 3), 0},
+        {answer(SearchOutcome::Cancelled, 0), IDS_REASON_SEARCHING},
     };
     for (const auto& [analysis, reason] : cases)
         EXPECT_EQ(NoParReason(&analysis), reason) << analysis.moves.size() << " moves";
     EXPECT_EQ(NoParReason(nullptr), UINT(IDS_REASON_SEARCHING));
+}
+
+// Stones that block a green pair in many ways: twelve moves bring the pair
+// together, and the search finds that within a few hundred positions, far
+// fewer than it can reach.
+Rows StonesAndAPair() {
+    return Rows{{"9999999999", "9a00x00x09", "90x000x009", "9000x0x0x9", "9x0000x009", "90x0x00009",
+                 "9000x0x0x9", "9x0x00000a", "9000x00009", "9999999999"}};
+}
+
+class SaveAnswerTest : public AnswerTest {
+protected:
+    std::string PathOf(const std::string& name) const { return (m_folder.Path() / name).string(); }
+};
+
+// The search walks breadth-first, so a clear it reached before it gave up
+// is the nearest: its length is shown, checked against the file's par and
+// saved as the par.
+TEST_F(SaveAnswerTest, AShortestSolutionFoundBeforeTheSearchGaveUpIsThePar) {
+    View().m_nBudget = 300;
+    OpenBoard(StonesAndAPair(), "20", "stones.lvl");
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_EQ(View().m_answer.outcome, SearchOutcome::BudgetExceeded);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"12 moves", "Gave up after 301 positions"}));
+    EXPECT_EQ(Problems(),
+              std::vector<std::string>{"The file's par is 20, the shortest solution 12"});
+    pt::SendKey(&View(), VK_RIGHT); // the cursor moves: the board is as opened
+    View().m_doc.m_bModified = true;
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_FILE_SAVE));
+    EXPECT_TRUE(m_boxes.empty()) << "the par is known: nothing to ask";
+    EXPECT_EQ(testsupport::ReadBytes(PathOf("stones.lvl")),
+              LevelBytes(StonesAndAPair(), "12", "\r\n"));
+}
+
+// The shortest solution shows while the rest of the analysis still runs,
+// with the count of positions walked so far.
+TEST_F(AnswerTest, TheShortestSolutionShowsBeforeTheAnalysisEnds) {
+    View().m_nBudget = 500000000;
+    OpenBoard(BigBoardSolvedEarly());
+    ASSERT_TRUE(RunUntil([this] { return View().m_answer.HasShortest(); }));
+    EXPECT_FALSE(View().m_bAnswerKnown) << "the analysis of millions of positions ended already";
+    const std::string moves = std::to_string(View().m_answer.moves.size()) + " moves";
+    ASSERT_TRUE(RunUntil([this] { return View().m_answer.nReachable > 100000; }));
+    const std::vector<std::string> lines = Shown();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], moves);
+    EXPECT_EQ(lines[1].rfind("Searching... ", 0), 0u) << lines[1];
+    EXPECT_FALSE(View().m_bAnswerKnown);
+    EXPECT_EQ(NoParReason(&View().m_answer), 0u) << "the par is known already";
+}
+
+// Once the analysis is in: each first move's verdict beside its arrow.
+TEST_F(AnswerTest, TheFirstMovesAreJudged) {
+    // Left clears two greens and strands the third; Up lines all three up.
+    OpenBoard(Rows{{"9999999999", "90000000a9", "9000000009", "9000000009", "9a000a0009",
+                    "9000000009", "9000000009", "9000000009", "9000000009", "9999999999"}});
+    ASSERT_TRUE(WaitForAnswer());
+    std::vector<std::string> verdicts;
+    for (const levelkit::FirstMove& move : View().m_answer.firstMoves)
+        verdicts.push_back(FirstMoveText(move));
+    EXPECT_EQ(verdicts[0], "loses");
+    EXPECT_EQ(verdicts[2], "solvable in 2");
+    EXPECT_EQ(FirstMoveText(levelkit::FirstMove{levelkit::MoveVerdict::NoChange, 0}),
+              "changes nothing");
+    EXPECT_EQ(FirstMoveText(levelkit::FirstMove{}), "");
 }
 
 // The answer for the old board is ready and posted before the change; it
@@ -176,6 +249,27 @@ TEST_F(AnswerTest, RepaintsAreAnsweredWhileALongSearchRuns) {
         EXPECT_TRUE(RunUntil([&] { return View().m_nPaints > before; }, 200)) << "request " << i;
     }
     EXPECT_FALSE(View().m_bAnswerKnown) << "the search ended too early to show anything";
+}
+
+// Copy Solution puts the moves on the clipboard as letters that replay to a
+// clear; with no solution known it leaves the clipboard alone.
+TEST_F(AnswerTest, CopySolutionPutsTheMovesOnTheClipboard) {
+    OpenBoard(Room({"", "", "", "0b0a0a0b"}));
+    ASSERT_TRUE(WaitForAnswer());
+    pt::SendKey(&View(), 'C', "", false, false, true);
+    const std::string copied = pt::ClipboardText();
+    EXPECT_EQ(copied, View().m_answer.moves);
+    levelkit::CPosition position = View().m_doc.Position();
+    std::vector<rules::Direction> moves;
+    std::size_t bad = 0;
+    ASSERT_TRUE(levelkit::ParseMoves(copied, moves, bad)) << copied;
+    EXPECT_TRUE(levelkit::Replay(position, moves).bCleared);
+    EXPECT_EQ(Drawn(), Room({"", "", "", "0b0a0a0b"})) << "Ctrl+C places no block";
+
+    OpenBoard(Room({"a"}));
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_COPY_SOLUTION));
+    EXPECT_EQ(pt::ClipboardText(), copied);
 }
 
 } // namespace

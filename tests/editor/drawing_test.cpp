@@ -6,6 +6,8 @@
 #include "platform/testing.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace pt = platform::testing;
 
 namespace edittest {
@@ -187,14 +189,30 @@ int DiffersFromBitmap(CEditView& view, int x, int y, UINT nID) {
     return bm.bmWidth > 0 ? n : -1;
 }
 
-TEST_F(DrawingTest, TheBoardIsDrawnWithTheGamesPictures) {
+// Inside the border ring the tiles are the game's pictures; in it, each
+// is framed in the ring's tint, and so is every empty cell.
+TEST_F(DrawingTest, TheBoardIsDrawnWithTheGamesPicturesAndTheRingTinted) {
     Key('C');
-    Key(VK_RIGHT); // the cursor's frame would cover the block
+    Key(VK_RIGHT);
+    Key('9');
+    Key(VK_RIGHT); // the cursor's frame would cover the wall
     View().UpdateWindow();
     pt::ProcessEvents();
-    EXPECT_EQ(DiffersFromBitmap(View(), 0, 0, IDB_TILE_WALL), 0);
     EXPECT_EQ(DiffersFromBitmap(View(), TILE_SIZE, TILE_SIZE, IDB_TILE_BLUE), 0);
+    EXPECT_EQ(DiffersFromBitmap(View(), 2 * TILE_SIZE, TILE_SIZE, IDB_TILE_WALL), 0);
     EXPECT_EQ(View().m_dcMem.GetPixel(2 * TILE_SIZE + 16, 2 * TILE_SIZE + 16), RGB(0, 0, 0));
+    // A wall of the ring: its picture in the middle, the tint at its edge.
+    EXPECT_GT(DiffersFromBitmap(View(), 0, 0, IDB_TILE_WALL), 0);
+    const COLORREF middle = View().m_dcMem.GetPixel(16, 16);
+    const COLORREF edge = View().m_dcMem.GetPixel(0, 16);
+    EXPECT_NE(middle, edge);
+    // An empty cell of the ring is tinted, one inside it black.
+    pt::SendMouseEvent(&View(), WM_RBUTTONDOWN, 5 * TILE_SIZE + 16, 16);
+    pt::SendMouseEvent(&View(), WM_RBUTTONUP, 5 * TILE_SIZE + 16, 16);
+    View().UpdateWindow();
+    pt::ProcessEvents();
+    EXPECT_NE(View().m_dcMem.GetPixel(5 * TILE_SIZE + 16, 16), RGB(0, 0, 0));
+    EXPECT_EQ(View().m_dcMem.GetPixel(5 * TILE_SIZE + 16, TILE_SIZE + 16), RGB(0, 0, 0));
 }
 
 // Filling a rectangle sets the text background; every text must still show
@@ -217,6 +235,40 @@ TEST_F(DrawingTest, ThePalettesKeysAreWhiteOnBlack) {
         EXPECT_GT(bright, 0);
         EXPECT_GT(black, bright);
     }
+}
+
+// The keys of the reshaping commands reach them through the accelerator
+// table; Undo back to the board as opened takes the change mark away.
+TEST_F(DrawingTest, CtrlArrowsShiftTheDrawingAndUndoClearsTheChangeMark) {
+    OpenBoard(PairBoard(), "1", "pair.lvl");
+    pt::SendKey(&View(), VK_UP, "", false, false, true);
+    Rows shifted = PairBoard();
+    std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+    EXPECT_EQ(Drawn(), shifted);
+    EXPECT_EQ(Title(), "pair.lvl * - Zunt Level Editor");
+    pt::SendKey(&View(), 'R', "", false, false, true); // a quarter turn
+    EXPECT_NE(Drawn(), shifted);
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_UNDO));
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_EDIT_UNDO));
+    EXPECT_EQ(Drawn(), PairBoard());
+    EXPECT_EQ(Title(), "pair.lvl - Zunt Level Editor");
+}
+
+// Help > Keys names every shortcut the menu shows.
+TEST_F(DrawingTest, HelpKeysListsEveryShortcutOfTheMenu) {
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_HELP_KEYS));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    const std::string& text = m_boxes[0].text;
+    int shortcuts = 0;
+    for (const pt::MenuEntry& entry : pt::MenuEntries(&Frame())) {
+        const std::size_t tab = entry.text.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        ++shortcuts;
+        const std::string key = entry.text.substr(tab + 1);
+        EXPECT_NE(text.find(key), std::string::npos) << key << " (" << entry.text << ")";
+    }
+    EXPECT_GT(shortcuts, 10);
 }
 
 } // namespace

@@ -28,6 +28,11 @@ Rows BigBoard() {
                  "9900xx0x09", "9x00a9x009", "9900000009", "9999999999"}};
 }
 
+Rows BigBoardSolvedEarly() {
+    return Rows{{"9999999999", "9000x000x9", "90000x00x9", "90000x00a9", "9090000009", "9x009ax009",
+                 "9900xx0x09", "9x00a9x009", "99000000a9", "9999999999"}};
+}
+
 std::string LevelBytes(const Rows& rows, const std::string& par, const std::string& lineEnd) {
     std::string text;
     for (const std::string& row : rows)

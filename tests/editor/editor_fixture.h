@@ -33,6 +33,9 @@ Rows PairBoard();
 // Stones among walls, and three lone blocks that never vanish: far more
 // positions than any test lets the search go through.
 Rows BigBoard();
+// The same stones with four green blocks: solved in four moves, found among
+// the first few dozen positions, but well over a million can be reached.
+Rows BigBoardSolvedEarly();
 // The bytes of a level file: each row and the par, each ended by lineEnd.
 std::string LevelBytes(const Rows& rows, const std::string& par, const std::string& lineEnd);
 

@@ -287,5 +287,39 @@ TEST(EditCommandLineTest, TakesOneFileAndOptionsOnlyBeforeTheEnd) {
     }
 }
 
+// The level files of the folder go by number (level9, level10), not by
+// name; other files are not levels; unsaved changes are asked about first.
+TEST_F(FilesTest, PreviousAndNextLevelFileGoByNumber) {
+    Start();
+    for (const char* name : {"level1.lvl", "level2.lvl", "level9.lvl", "level10.lvl"})
+        WriteBytes(PathOf(name), LevelBytes(PairBoard(), "1", "\r\n"));
+    WriteBytes(PathOf("level3.txt"), "not a level");
+    ASSERT_TRUE(View().OpenFile(PathOf("level2.lvl")));
+    const struct {
+        UINT nCommand;
+        const char* expected;
+    } steps[] = {
+        {ID_FILE_NEXT_LEVEL, "level9.lvl"},     {ID_FILE_NEXT_LEVEL, "level10.lvl"},
+        {ID_FILE_NEXT_LEVEL, "level10.lvl"},    {ID_FILE_PREVIOUS_LEVEL, "level9.lvl"},
+        {ID_FILE_PREVIOUS_LEVEL, "level2.lvl"}, {ID_FILE_PREVIOUS_LEVEL, "level1.lvl"},
+        {ID_FILE_PREVIOUS_LEVEL, "level1.lvl"},
+    };
+    for (const auto& step : steps) {
+        Command(step.nCommand);
+        EXPECT_EQ(View().m_doc.m_strPath, PathOf(step.expected));
+    }
+    EXPECT_TRUE(m_boxes.empty());
+
+    pt::SendKey(&View(), 'X');
+    m_boxAnswers.push_back(IDCANCEL);
+    pt::SendKey(&View(), VK_NEXT, "", false, false, true); // Ctrl+PgDn
+    EXPECT_EQ(m_boxes.size(), 1u) << "asked about the change";
+    EXPECT_EQ(View().m_doc.m_strPath, PathOf("level1.lvl")) << "cancelled: stays";
+    m_boxAnswers.push_back(IDNO);
+    Command(ID_FILE_NEXT_LEVEL);
+    EXPECT_EQ(View().m_doc.m_strPath, PathOf("level2.lvl"));
+    EXPECT_EQ(Drawn(), PairBoard());
+}
+
 } // namespace
 } // namespace edittest

@@ -80,6 +80,88 @@ TEST(LevelDocTest, LoadingForgetsTheHistoryAndTheChanges) {
     EXPECT_EQ(doc.m_nPar, 7);
 }
 
+// The change mark says whether the board differs from the file's, however
+// it got there.
+TEST(LevelDocTest, UndoingBackToTheSavedBoardClearsTheChangeMark) {
+    CLevelDoc doc;
+    doc.BeginStroke();
+    doc.Paint(1, 1, TILE_GREEN);
+    ASSERT_TRUE(doc.m_bModified);
+    doc.Undo();
+    EXPECT_FALSE(doc.m_bModified) << "back to the new level's board";
+    doc.Redo();
+    EXPECT_TRUE(doc.m_bModified);
+    doc.Saved("x.lvl", 0);
+    doc.BeginStroke();
+    doc.Paint(2, 2, TILE_PINK);
+    doc.Undo();
+    EXPECT_FALSE(doc.m_bModified) << "back to the saved board";
+    doc.Undo();
+    EXPECT_TRUE(doc.m_bModified) << "before the save: not what the file holds";
+}
+
+// Each reshaping is one step that Undo takes back whole.
+TEST(LevelDocTest, ShiftMirrorAndRotateMoveTheWholeDrawingAsOneStep) {
+    using R = CLevelDoc::Reshaping;
+    // A stone at (8, 1), a green at (1, 2), and of the bottom row only the
+    // wall at (0, 9).
+    Rows start = Room({"0000000x", "a"});
+    start[9] = "9000000000";
+    const struct {
+        const char* name;
+        R how;
+        Rows expected;
+    } cases[] = {
+        {"shift left: column 0 comes back at column 9",
+         R::ShiftLeft,
+         {{"9999999999", "0000000x99", "a000000099", "0000000099", "0000000099", "0000000099",
+           "0000000099", "0000000099", "0000000099", "0000000009"}}},
+        {"shift right",
+         R::ShiftRight,
+         {{"9999999999", "990000000x", "99a0000000", "9900000000", "9900000000", "9900000000",
+           "9900000000", "9900000000", "9900000000", "0900000000"}}},
+        {"shift up: row 0 comes back at row 9",
+         R::ShiftUp,
+         {{"90000000x9", "9a00000009", "9000000009", "9000000009", "9000000009", "9000000009",
+           "9000000009", "9000000009", "9000000000", "9999999999"}}},
+        {"shift down",
+         R::ShiftDown,
+         {{"9000000000", "9999999999", "90000000x9", "9a00000009", "9000000009", "9000000009",
+           "9000000009", "9000000009", "9000000009", "9000000009"}}},
+        {"mirror left-right",
+         R::MirrorLeftRight,
+         {{"9999999999", "9x00000009", "90000000a9", "9000000009", "9000000009", "9000000009",
+           "9000000009", "9000000009", "9000000009", "0000000009"}}},
+        {"mirror top-bottom",
+         R::MirrorTopBottom,
+         {{"9000000000", "9000000009", "9000000009", "9000000009", "9000000009", "9000000009",
+           "9000000009", "9a00000009", "90000000x9", "9999999999"}}},
+        {"a quarter turn clockwise",
+         R::RotateClockwise,
+         {{"9999999999", "0000000a09", "0000000009", "0000000009", "0000000009", "0000000009",
+           "0000000009", "0000000009", "00000000x9", "0999999999"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLevelDoc doc;
+        levelkit::CPosition position;
+        position.SetRows(start);
+        doc.Load(position, 3, "x.lvl");
+        ASSERT_TRUE(doc.Reshape(c.how));
+        EXPECT_EQ(RowsOf(doc.Position()), c.expected);
+        EXPECT_TRUE(doc.m_bModified);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(RowsOf(doc.Position()), start);
+        EXPECT_FALSE(doc.CanUndo());
+        EXPECT_FALSE(doc.m_bModified);
+    }
+    // A board the same after the turn records no step.
+    CLevelDoc ring;
+    EXPECT_FALSE(ring.Reshape(R::RotateClockwise));
+    EXPECT_FALSE(ring.Reshape(R::MirrorLeftRight));
+    EXPECT_FALSE(ring.CanUndo());
+}
+
 TEST(LevelDocTest, FileBytesAreTenRowsAndTheParWithCrLf) {
     CLevelDoc doc;
     doc.BeginStroke();

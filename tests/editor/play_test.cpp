@@ -4,6 +4,8 @@
 
 #include "editor/res/edit_resource.h"
 #include "platform/testing.h"
+#include "tools/levels/moves.h"
+#include "tools/levels/replay.h"
 
 namespace pt = platform::testing;
 
@@ -116,6 +118,74 @@ TEST_F(PlayTest, WithoutASolutionThereIsNothingToPlay) {
     ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PLAY_SOLUTION));
     EXPECT_FALSE(View().m_bPlaying);
     EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+}
+
+// Stepping holds the board at rest after that many moves, chains and all,
+// as `zunt-levels play` would leave it; the moves that lose from there are
+// known, and stepping back past the start or on past the end stays put.
+TEST_F(PlayTest, StepsHoldTheBoardAfterThatManyMovesAndSayWhatLoses) {
+    // U lines the three greens up in row 1 (two of them vanish with the
+    // third); L first would clear two and strand the third.
+    const Rows three{{"9999999999", "90000000a9", "9000000009", "9000000009", "9a000a0009",
+                      "9000000009", "9000000009", "9000000009", "9000000009", "9999999999"}};
+    OpenBoard(three);
+    ASSERT_TRUE(WaitForAnswer());
+    const std::string moves = View().m_answer.moves;
+    ASSERT_EQ(moves.size(), 2u);
+    ASSERT_TRUE(View().m_answer.losingMoves.size() == 2u && (View().m_answer.losingMoves[0] & 1u))
+        << "Left loses from the start";
+
+    // The board after the first n moves, played by the search's own rules.
+    const auto after = [&](std::size_t n) {
+        levelkit::CPosition position = View().m_doc.Position();
+        std::vector<rules::Direction> dirs;
+        std::size_t bad = 0;
+        EXPECT_TRUE(levelkit::ParseMoves(moves.substr(0, n), dirs, bad));
+        levelkit::Replay(position, dirs);
+        return testing_rows::RowsOf(position);
+    };
+    const auto shown = [&] { return testing_rows::RowsOf(View().m_board); };
+
+    pt::SendKey(&View(), VK_F8); // from the drawn board: one move on, paused
+    EXPECT_TRUE(View().m_bPlaying);
+    EXPECT_TRUE(View().m_bPlayPaused);
+    EXPECT_EQ(View().m_nPlayNext, 1u);
+    EXPECT_EQ(shown(), after(1));
+    EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+    struct Step {
+        UINT nCommand;
+        std::size_t nShown;
+    };
+    const Step steps[] = {{ID_LEVEL_STEP_FORWARD, 2}, {ID_LEVEL_STEP_FORWARD, 2},
+                          {ID_LEVEL_STEP_BACK, 1},    {ID_LEVEL_STEP_BACK, 0},
+                          {ID_LEVEL_STEP_BACK, 0},    {ID_LEVEL_STEP_FORWARD, 1}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), step.nCommand));
+        EXPECT_EQ(View().m_nPlayNext, step.nShown);
+        EXPECT_EQ(shown(), after(step.nShown)) << step.nShown << " moves";
+    }
+    EXPECT_EQ(Drawn(), three) << "the drawn board never changes";
+
+    // Going on from a pause plays the rest with the animation and ends with
+    // the board as drawn.
+    pt::SendKey(&View(), VK_F6);
+    EXPECT_FALSE(View().m_bPlayPaused);
+    EXPECT_TRUE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
+    for (int ticks = 0; View().m_bPlaying && ticks < 1000; ++ticks)
+        Tick();
+    EXPECT_FALSE(View().m_bPlaying);
+    EXPECT_TRUE(ShowsDrawnBoard());
+}
+
+// A pause while a move is under way lets it finish, then holds.
+TEST_F(PlayTest, APauseFinishesTheMoveUnderWay) {
+    Play(Room({"", "", "", "0b0a0a0b"}));
+    Tick();
+    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PAUSE));
+    for (int ticks = 0; pt::IsTimerRunning(&View(), PLAY_TIMER_ID) && ticks < 1000; ++ticks)
+        Tick();
+    EXPECT_TRUE(View().m_bPlaying);
+    EXPECT_EQ(InnerBlocks(), 0) << "the chain ran to its end";
 }
 
 } // namespace

@@ -151,6 +151,12 @@ TEST(Search, TellsWhetherALevelCanBeLost) {
     EXPECT_EQ(analysis.outcome, SearchOutcome::Solved);
     EXPECT_TRUE(analysis.CanBeLost());
     EXPECT_LT(analysis.nDeadEnds, analysis.nReachable);
+    // Left, Right, Up, Down.
+    EXPECT_EQ(analysis.firstMoves[0].verdict, levelkit::MoveVerdict::Loses);
+    EXPECT_EQ(analysis.firstMoves[2].verdict, levelkit::MoveVerdict::Solvable);
+    EXPECT_EQ(analysis.firstMoves[2].nBest, 2u);
+    ASSERT_EQ(analysis.losingMoves.size(), 2u);
+    EXPECT_TRUE(analysis.losingMoves[0] & 1u) << "Left loses from the start";
 }
 
 // What a plain search finds.
@@ -285,6 +291,62 @@ TEST(Search, AgreesWithAPlainSearchOnRandomBoards) {
     EXPECT_GT(compared, 40);
 }
 
+// What one move does from `from`, by a plain search from where it leads.
+levelkit::FirstMove PlainVerdict(const levelkit::CPosition& from, rules::Direction dir) {
+    levelkit::CPosition after = from;
+    if (rules::PlayMove(after, dir) == rules::MoveResult::Cleared)
+        return {levelkit::MoveVerdict::Solvable, 1};
+    if (after == from)
+        return {levelkit::MoveVerdict::NoChange, 0};
+    PlainResult plain;
+    EXPECT_TRUE(PlainSearch(after, ~std::size_t{0}, plain));
+    if (plain.nShortest == 0)
+        return {levelkit::MoveVerdict::Loses, 0};
+    return {levelkit::MoveVerdict::Solvable, 1 + plain.nShortest};
+}
+
+// Each first move's verdict, and the moves that lose from every position
+// along the solution, must be what a plain search from after the move says.
+TEST(Search, TellsWhatEachMoveDoesAsAPlainSearchFromAfterIt) {
+    levelkit::CRandom random(5);
+    levelkit::GenerateOptions options;
+    int compared = 0;
+    for (int n = 0; n < 60 && compared < 25; ++n) {
+        options.nColours = 1 + n % 3;
+        options.nStones = n % 4;
+        options.nBorderBlocks = n % 4 == 0 ? 2 : 0;
+        const levelkit::CPosition board = levelkit::ProposeBoard(random, options);
+        PlainResult plain;
+        if (!PlainSearch(board, 1500, plain) || plain.nShortest == 0)
+            continue;
+        ++compared;
+        const levelkit::LevelAnalysis analysis = levelkit::Analyse(board);
+        ASSERT_EQ(analysis.outcome, SearchOutcome::Solved) << "board " << n;
+        for (int d = 0; d < 4; ++d) {
+            const levelkit::FirstMove expected = PlainVerdict(board, levelkit::ALL_DIRECTIONS[d]);
+            EXPECT_EQ(analysis.firstMoves[d].verdict, expected.verdict)
+                << "board " << n << " move " << d;
+            EXPECT_EQ(analysis.firstMoves[d].nBest, expected.nBest)
+                << "board " << n << " move " << d;
+        }
+        ASSERT_EQ(analysis.losingMoves.size(), analysis.moves.size()) << "board " << n;
+        levelkit::CPosition at = board;
+        for (std::size_t k = 0; k < analysis.moves.size(); ++k) {
+            std::uint8_t expected = 0;
+            for (int d = 0; d < 4; ++d)
+                if (PlainVerdict(at, levelkit::ALL_DIRECTIONS[d]).verdict ==
+                    levelkit::MoveVerdict::Loses)
+                    expected |= std::uint8_t(1u << d);
+            EXPECT_EQ(analysis.losingMoves[k], expected) << "board " << n << " step " << k;
+            std::vector<rules::Direction> move;
+            std::size_t bad = 0;
+            ASSERT_TRUE(levelkit::ParseMoves(analysis.moves.substr(k, 1), move, bad));
+            rules::PlayMove(at, move.front());
+        }
+    }
+    EXPECT_GT(compared, 10);
+}
+
 // The plain walk over packed keys, each move played on the solver's tile
 // board: fast enough for a board with far more positions.
 PlainResult PlainTileSearch(const levelkit::CPosition& start) {
@@ -321,6 +383,25 @@ TEST(Search, AgreesWithAPlainTileSearchOnALargeBoard) {
     ASSERT_EQ(solved.outcome, SearchOutcome::Solved);
     EXPECT_EQ(solved.moves.size(), plain.nShortest);
     EXPECT_TRUE(ClearsWith(rows, solved.moves)) << solved.moves;
+
+    // The analysis tells the shortest solution once, as soon as it finds
+    // it, and counts positions before and after.
+    std::vector<std::string> told;
+    std::size_t nCounted = 0, nCountedWhenTold = 0;
+    levelkit::SearchLimits limits;
+    limits.onShortest = [&](const std::string& moves) {
+        told.push_back(moves);
+        nCountedWhenTold = nCounted;
+    };
+    limits.onProgress = [&](std::size_t n) {
+        EXPECT_GE(n, nCounted);
+        nCounted = n;
+    };
+    const levelkit::LevelAnalysis listened = levelkit::Analyse(Board(rows), limits);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], listened.moves);
+    EXPECT_LT(nCountedWhenTold, nCounted) << "the walk went on after the clear";
+    EXPECT_LT(nCountedWhenTold, listened.nReachable / 2);
 }
 
 // A position reachable from `start` as far as the codec is concerned: the

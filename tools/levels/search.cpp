@@ -270,9 +270,32 @@ private:
 // page as they are first written, so they ask for huge pages.
 using CNumbers = std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>>;
 
-// Marks every position from which some sequence of moves clears the level,
-// walking the successor links backwards from the clearing moves.
-std::size_t CountDeadEnds(const CNumbers& succ, std::size_t size) {
+// The positions from which some sequence of moves clears the level, found by
+// walking the successor links backwards from the clearing moves. The walk
+// goes by distance: the positions of `order` up to layerEnds[0] clear in one
+// move, those up to layerEnds[1] in two, and so on.
+struct CWinnable {
+    std::vector<bool> winnable;
+    CNumbers order;
+    std::vector<std::size_t> layerEnds;
+
+    std::size_t DeadEnds() const { return winnable.size() - order.size(); }
+    // The fewest moves from each of `positions` to a clear; 0 for a dead end.
+    std::vector<std::size_t> Distances(const std::vector<std::uint32_t>& positions) const {
+        std::vector<std::size_t> distances(positions.size(), 0);
+        std::size_t layer = 0;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            while (k >= layerEnds[layer])
+                ++layer;
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                if (order[k] == positions[i])
+                    distances[i] = layer + 1;
+        }
+        return distances;
+    }
+};
+
+CWinnable FindWinnable(const CNumbers& succ, std::size_t size) {
     CNumbers first(size + 1, 0);
     for (std::uint32_t s : succ)
         if (s != SUCC_CLEARED)
@@ -281,13 +304,14 @@ std::size_t CountDeadEnds(const CNumbers& succ, std::size_t size) {
         first[i + 1] += first[i];
     CNumbers preds(first[size]);
     CNumbers fill(first.begin(), first.end() - 1);
-    CNumbers queue;
-    std::vector<bool> winnable(size, false);
+    CWinnable result;
+    result.winnable.assign(size, false);
+    CNumbers& queue = result.order;
     for (std::size_t i = 0; i < succ.size(); ++i) {
         const auto from = static_cast<std::uint32_t>(i / 4);
         if (succ[i] == SUCC_CLEARED) {
-            if (!winnable[from]) {
-                winnable[from] = true;
+            if (!result.winnable[from]) {
+                result.winnable[from] = true;
                 queue.push_back(from);
             }
         } else {
@@ -295,21 +319,70 @@ std::size_t CountDeadEnds(const CNumbers& succ, std::size_t size) {
         }
     }
     for (std::size_t q = 0; q < queue.size(); ++q) {
+        if (result.layerEnds.empty() || q == result.layerEnds.back())
+            result.layerEnds.push_back(queue.size());
         const std::uint32_t to = queue[q];
         for (std::uint32_t p = first[to]; p < first[to + 1]; ++p) {
-            if (!winnable[preds[p]]) {
-                winnable[preds[p]] = true;
+            if (!result.winnable[preds[p]]) {
+                result.winnable[preds[p]] = true;
                 queue.push_back(preds[p]);
             }
         }
     }
-    return size - queue.size();
+    return result;
+}
+
+// The verdict on each move from the start (position 0).
+std::array<FirstMove, 4> FirstMovesOf(const CNumbers& succ, const CWinnable& winnable) {
+    std::array<FirstMove, 4> moves{};
+    std::vector<std::uint32_t> next;
+    for (int d = 0; d < 4; ++d)
+        next.push_back(succ[d]);
+    const std::vector<std::size_t> distances = winnable.Distances(next);
+    for (int d = 0; d < 4; ++d) {
+        FirstMove& move = moves[d];
+        if (next[d] == SUCC_CLEARED) {
+            move = {MoveVerdict::Solvable, 1};
+        } else if (next[d] == 0) {
+            move.verdict = MoveVerdict::NoChange;
+        } else if (winnable.winnable[next[d]]) {
+            move = {MoveVerdict::Solvable, 1 + distances[d]};
+        } else {
+            move.verdict = MoveVerdict::Loses;
+        }
+    }
+    return moves;
+}
+
+// The losing moves of every position the solution passes through before it
+// clears.
+std::vector<std::uint8_t> LosingMovesAlong(const std::string& solution, const CNumbers& succ,
+                                           const CWinnable& winnable) {
+    std::vector<std::uint8_t> losing;
+    std::uint32_t at = 0;
+    for (char letter : solution) {
+        std::uint8_t mask = 0;
+        int played = 0;
+        for (int d = 0; d < 4; ++d) {
+            const std::uint32_t next = succ[std::size_t{4} * at + d];
+            if (next != SUCC_CLEARED && !winnable.winnable[next])
+                mask |= std::uint8_t(1u << d);
+            if (LetterOf(ALL_DIRECTIONS[d]) == letter)
+                played = d;
+        }
+        losing.push_back(mask);
+        at = succ[std::size_t{4} * at + played];
+        if (at == SUCC_CLEARED)
+            break;
+    }
+    return losing;
 }
 
 // True when the caller asked the search to stop. Looked at once every few
 // thousand positions, so the check costs nothing measurable.
+constexpr std::uint32_t CHECK_EVERY = 4096;
+
 bool CancelRequested(const SearchLimits& limits, std::uint32_t index) {
-    constexpr std::uint32_t CHECK_EVERY = 4096;
     return limits.pCancel && index % CHECK_EVERY == 0 &&
            limits.pCancel->load(std::memory_order_relaxed);
 }
@@ -369,6 +442,8 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
             cancelled.outcome = SearchOutcome::Cancelled;
             return cancelled;
         }
+        if (limits.onProgress && i % CHECK_EVERY == 0 && i > 0)
+            limits.onProgress(search.Size());
         const bool withinBudget = search.Expand(i, [&](int d, std::uint32_t next) {
             if (next == SUCC_AS_FROM_FINDER) {
                 next = succ[std::size_t{4} * succ[std::size_t{4} * i + d] + d];
@@ -380,6 +455,8 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
             if (next == SUCC_CLEARED && !found) {
                 found = true;
                 result.moves = search.PathTo(i) + LetterOf(ALL_DIRECTIONS[d]);
+                if (limits.onShortest)
+                    limits.onShortest(result.moves);
             }
         });
         if (!withinBudget) {
@@ -391,8 +468,12 @@ LevelAnalysis Analyse(const CPosition& start, const SearchLimits& limits) {
     }
     result.outcome = found ? SearchOutcome::Solved : SearchOutcome::NoSolution;
     result.nReachable = search.Size();
-    result.nDeadEnds = CountDeadEnds(succ, search.Size());
     result.nPeakBytes = search.Bytes() + succ.capacity() * sizeof(std::uint32_t);
+    const CWinnable winnable = FindWinnable(succ, search.Size());
+    result.nDeadEnds = winnable.DeadEnds();
+    result.firstMoves = FirstMovesOf(succ, winnable);
+    if (found)
+        result.losingMoves = LosingMovesAlong(result.moves, succ, winnable);
     return result;
 }
 

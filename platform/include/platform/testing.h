@@ -74,6 +74,9 @@ using ShellExecuteHandler = std::function<bool(const std::string& file, const st
                                                const std::string& directory)>;
 void SetShellExecuteHandler(ShellExecuteHandler handler);
 
+// The text on the window system's clipboard now; empty when it holds none.
+std::string ClipboardText();
+
 // Called with the running dialog once it shows, inside its modal loop; null
 // removes the hook.
 using DialogHook = std::function<void(CDialog*)>;

@@ -131,6 +131,12 @@ public:
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
 
+    // Puts text on the clipboard, this window its owner: what the window
+    // system's OpenClipboard, EmptyClipboard, SetClipboardData with CF_TEXT
+    // and CloseClipboard do together. FALSE when the clipboard could not be
+    // had.
+    BOOL SetClipboardText(const char* lpszText);
+
     // A modal message box owned by this window; the caption defaults to the
     // application name.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
