@@ -1,11 +1,14 @@
 #include "editor/edit_frame.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CEditFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CEditFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_SETFOCUS()
 ON_WM_CLOSE()
+ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 BOOL CEditFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -39,4 +42,19 @@ BOOL CEditFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (m_wndView.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// The view's smallest client area plus whatever the frame, its menu and the
+// view's edge take around it now.
+void CEditFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    if (!m_wndView.GetSafeHwnd())
+        return;
+    CRect rcWindow, rcView;
+    GetWindowRect(&rcWindow);
+    m_wndView.GetClientRect(&rcView);
+    const LONG cx = VIEW_MIN_WIDTH + rcWindow.Width() - rcView.Width();
+    const LONG cy = VIEW_MIN_HEIGHT + rcWindow.Height() - rcView.Height();
+    lpMMI->ptMinTrackSize.x = std::max(lpMMI->ptMinTrackSize.x, cx);
+    lpMMI->ptMinTrackSize.y = std::max(lpMMI->ptMinTrackSize.y, cy);
 }

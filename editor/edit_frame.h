@@ -1,5 +1,6 @@
 // The editor's main window: its menu, and the view as its only client
-// window. Closing it asks about unsaved changes first.
+// window. Closing it asks about unsaved changes first; it cannot be made
+// smaller than the view needs to show the board and the panel whole.
 #pragma once
 
 #include "editor/edit_view.h"
@@ -21,6 +22,7 @@ protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
     void OnClose();
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
     DECLARE_MESSAGE_MAP()
 };

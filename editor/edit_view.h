@@ -48,6 +48,12 @@ constexpr int ArrowX(std::size_t column) {
 }
 // The first moves' verdicts, two a line.
 constexpr int FIRST_MOVE_PITCH = 150;
+// The status line under the board.
+constexpr int STATUS_TOP = BOARD_SIZE * TILE_SIZE + 6;
+// The smallest client area that keeps the board with its status line and
+// the panel's widest row, a full row of numbered arrows, whole.
+constexpr int VIEW_MIN_WIDTH = ArrowX(ARROWS_PER_ROW - 1) + ARROW_SIZE + 8;
+constexpr int VIEW_MIN_HEIGHT = STATUS_TOP + LINE_HEIGHT;
 
 class CEditView : public CWnd {
 public:
@@ -126,6 +132,7 @@ protected:
     void OnEditMirrorTopBottom() { Reshape(CLevelDoc::Reshaping::MirrorTopBottom); }
     void OnEditRotate() { Reshape(CLevelDoc::Reshaping::RotateClockwise); }
     void OnLevelPlaySolution();
+    void OnUpdateLevelPlaySolution(CCmdUI* pCmdUI);
     void OnLevelPause();
     void OnLevelStepForward();
     void OnLevelStepBack();

@@ -117,7 +117,7 @@ void CEditView::DrawStatus() {
     for (int c = 0; c < BOARD_SIZE; ++c)
         for (int r = 0; r < BOARD_SIZE; ++r)
             count += m_doc.Kind(c, r) == m_nChosenKind ? 1 : 0;
-    m_dcMem.TextOut(4, BOARD_SIZE * TILE_SIZE + 6, StatusText(m_nChosenKind, count));
+    m_dcMem.TextOut(4, STATUS_TOP, StatusText(m_nChosenKind, count));
     if (pDefaultFont != nullptr)
         m_dcMem.SelectObject(pDefaultFont);
     font.DeleteObject();

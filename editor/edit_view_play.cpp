@@ -31,6 +31,11 @@ void CEditView::OnLevelPlaySolution() {
     SetTimer(PLAY_TIMER_ID, PLAY_INTERVAL);
 }
 
+// There is nothing to play until a shortest solution is known.
+void CEditView::OnUpdateLevelPlaySolution(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_answer.HasShortest());
+}
+
 // A paused playback goes on; otherwise a new one starts, paused at the
 // start.
 void CEditView::OnLevelPause() {

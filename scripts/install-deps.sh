@@ -14,19 +14,33 @@ packages=(
   # The Windows build: cross compilers, GoogleTest's sources, and Wine (with
   # its own fonts) to run the tests.
   mingw-w64 googletest wine wine64 fonts-wine
+  # The browser build: Emscripten (its optimiser needs Debian's acorn), and
+  # Chromium for the page's tests.
+  emscripten node-acorn chromium
   # The release packages: the Debian package's checker and the Windows
   # installer's compiler.
   lintian nsis
 )
 
+# npm comes with some builds of Node and is a package of its own in Debian's.
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The page's tests drive Chromium with puppeteer-core, at the version
+# tests/web/package-lock.json names; it uses the machine's Chromium and
+# downloads no browser.
+web_tests="$(dirname "$0")/../tests/web"
+if [ ! -d "$web_tests/node_modules/puppeteer-core" ]; then
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

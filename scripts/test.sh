@@ -49,6 +49,17 @@ windows_lane() {
     ctest --preset windows-x86 -L windows
 }
 
+# The browser build makes only what its tests need: the page and its zip,
+# the test programs run under Node and the picture program; the page itself
+# is played in headless Chromium.
+web_lane() {
+    local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
+                       zunt-paint-busy-state)
+    cmake --preset web
+    cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
+    ctest --preset web -L web
+}
+
 # Each lane writes its log here; `tail -f` one to follow it.
 logs=build-test-logs
 rm -rf "$logs"
@@ -65,7 +76,7 @@ start_lane() {
     ) &
 }
 
-lanes=(linux_lane windows_lane)
+lanes=(linux_lane windows_lane web_lane)
 echo "Running the lanes ${lanes[*]}; their logs are in $logs/."
 for lane in "${lanes[@]}"; do
     start_lane "$lane"

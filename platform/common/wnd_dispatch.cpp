@@ -76,6 +76,9 @@ void CWnd::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {
 void CWnd::OnClose() {
     Default();
 }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO* /*lpMMI*/) {
+    Default();
+}
 namespace platform {
 CWnd* WndFromParam(WPARAM wParam) {
     return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));

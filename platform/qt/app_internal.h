@@ -24,6 +24,9 @@ int ShowMessageBox(QWidget* pOwner, const char* lpszText, const char* lpszCaptio
 // Builds the frame's menu bar from the menu resource; items send WM_COMMAND
 // to the frame and are enabled by asking the frame's command route.
 void BuildMenuBar(WndHandle* pFrame, const std::vector<res::MenuItem>& items);
+// Whether command nID is an item of the frame's menu that is greyed now, its
+// pop-up brought up to date first; an accelerator leaves such a command out.
+bool IsCommandGreyed(WndHandle* pFrame, UINT nID);
 
 // Closing requests from outside the window: a signal from the terminal or
 // the end of the desktop session. Each asks the main window to close.

@@ -1,6 +1,6 @@
 // The frame's menu bar, made from a menu resource. An item sends WM_COMMAND
-// with its id to the frame; whenever a pop-up opens, each of its items is
-// enabled exactly when the frame's command route has a handler for it.
+// with its id to the frame; whenever a pop-up opens, the frame's command
+// route says which of its items are enabled (CCmdUI::DoUpdate).
 #include "platform/qt/app_internal.h"
 
 #include <QAction>
@@ -23,10 +23,10 @@ void UpdateItems(QMenuBar* pBar, QMenu* pMenu) {
     for (QAction* pAction : pMenu->actions()) {
         if (pAction->menu() || pAction->isSeparator())
             continue;
-        AFX_CMDHANDLERINFO info{nullptr};
-        const UINT nID = pAction->data().toUInt();
-        const BOOL bHandled = h->pWnd->OnCmdMsg(nID, 0, nullptr, &info);
-        pAction->setEnabled(bHandled != FALSE);
+        CCmdUI state;
+        state.m_nID = pAction->data().toUInt();
+        state.DoUpdate(h->pWnd, TRUE);
+        pAction->setEnabled(state.m_bEnabled != FALSE);
     }
 }
 
@@ -59,6 +59,21 @@ void AddItems(QMenuBar* pBar, Container* pContainer, const std::vector<res::Menu
 }
 
 } // namespace
+
+bool IsCommandGreyed(WndHandle* pFrame, UINT nID) {
+    auto* pBar = qobject_cast<QMenuBar*>(pFrame->menuBar.data());
+    if (!pBar)
+        return false;
+    for (QMenu* pMenu : pBar->findChildren<QMenu*>()) {
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->menu() || pAction->isSeparator() || pAction->data().toUInt() != nID)
+                continue;
+            UpdateItems(pBar, pMenu);
+            return !pAction->isEnabled();
+        }
+    }
+    return false;
+}
 
 void BuildMenuBar(WndHandle* pFrame, const std::vector<res::MenuItem>& items) {
     auto* pBar = new QMenuBar(pFrame->outer);

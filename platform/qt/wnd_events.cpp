@@ -1,4 +1,5 @@
 // Turns the toolkit's events on a window's widgets into window messages.
+#include "platform/qt/app_internal.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_gdi.h"
 #include "platform/qt/wnd_handle.h"
@@ -136,7 +137,8 @@ bool KeyPress(WndHandle* h, QWidget* w, QKeyEvent* e) {
         WndHandle* pTop = h;
         while (pTop->pParent)
             pTop = pTop->pParent;
-        Dispatch(pTop, WM_COMMAND, MAKELPARAM(WORD(nCommand), 1), 0);
+        if (!IsCommandGreyed(pTop, nCommand))
+            Dispatch(pTop, WM_COMMAND, MAKELPARAM(WORD(nCommand), 1), 0);
         return true;
     }
     WORD flags = IsExtendedKey(vk) ? KF_EXTENDED : 0;

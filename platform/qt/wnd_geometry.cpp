@@ -107,6 +107,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     QWidget* w = m_hWnd->outer;
     const BOOL bWasVisible = w->isVisible() ? TRUE : FALSE;
     const bool bTop = w->isWindow();
+    if (bTop)
+        pq::ApplyMinTrackSize(m_hWnd);
     switch (nCmdShow) {
     case SW_HIDE:
         w->hide();

@@ -276,6 +276,22 @@ void NotifySize(WndHandle* h) {
     Dispatch(h, WM_SIZE, nType, MAKELPARAM(WORD(size.width()), WORD(size.height())));
 }
 
+// A top-level window's smallest size, as its object answers WM_GETMINMAXINFO.
+// The window's outer size is the widget's own here (the window manager draws
+// its decorations outside), so the answer is the widget's minimum size.
+void ApplyMinTrackSize(WndHandle* h) {
+    if (!h->outer || !h->outer->isWindow() || h->bDestroying)
+        return;
+    MINMAXINFO mmi{};
+    Dispatch(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    if (!IsLive(h) || !h->outer)
+        return;
+    const QSize size(std::max(0, int(mmi.ptMinTrackSize.x)),
+                     std::max(0, int(mmi.ptMinTrackSize.y)));
+    if (h->outer->minimumSize() != size)
+        h->outer->setMinimumSize(size);
+}
+
 void LayoutClient(WndHandle* h) {
     if (!h->outer || !h->client || h->outer == h->client)
         return;
@@ -294,12 +310,17 @@ void LayoutClient(WndHandle* h) {
     if (r.width() < 0)
         r.setWidth(0);
     h->client->setGeometry(r);
+    // The menu bar's height may have changed with the width, and the
+    // window's smallest size with it.
+    if (h->menuBar)
+        ApplyMinTrackSize(h);
 }
 
 void SetOuterGeometry(WndHandle* h, const QRect& r) {
     if (!h->outer)
         return;
     if (h->outer->isWindow()) {
+        ApplyMinTrackSize(h);
         h->outer->move(r.topLeft());
         h->outer->resize(r.size());
     } else {

@@ -112,6 +112,9 @@ QSize ClientSize(const WndHandle* h);
 void NotifySize(WndHandle* h);
 // Fits the client widget (and a frame's menu bar) into the outer widget.
 void LayoutClient(WndHandle* h);
+// Asks a top-level window for its smallest size (WM_GETMINMAXINFO) and keeps
+// the widget from being made smaller.
+void ApplyMinTrackSize(WndHandle* h);
 // Places the window's outer widget at r (in its parent's client coordinates,
 // or the screen for a top-level window), lays out its client widget, and
 // reports a new size.

@@ -102,9 +102,11 @@ void UpdateMenuPopup(CWnd* pFrame, HMENU hPopup) {
         // Pop-ups answer -1, separators 0.
         if (nID == UINT(-1) || nID == 0)
             continue;
-        AFX_CMDHANDLERINFO info{nullptr};
-        const BOOL bHandled = pFrame->OnCmdMsg(nID, 0, nullptr, &info);
-        ::EnableMenuItem(hPopup, UINT(i), MF_BYPOSITION | (bHandled ? MF_ENABLED : MF_GRAYED));
+        CCmdUI state;
+        state.m_nID = nID;
+        state.DoUpdate(pFrame, TRUE);
+        ::EnableMenuItem(hPopup, UINT(i),
+                         MF_BYPOSITION | (state.m_bEnabled ? MF_ENABLED : MF_GRAYED));
     }
 }
 

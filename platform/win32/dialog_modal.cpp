@@ -86,7 +86,7 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM /*wParam*/, LPARAM l
 } // namespace
 
 // WM_INITDIALOG reaches OnInitDialog through the map, as every message does.
-BEGIN_MESSAGE_MAP(CDialog, CWnd){WM_INITDIALOG, 0,
+BEGIN_MESSAGE_MAP(CDialog, CWnd){WM_INITDIALOG, 0, 0,
                                  [](CCmdTarget* p, WPARAM, LPARAM) -> LRESULT {
                                      return static_cast<CDialog*>(p)->OnInitDialog();
                                  }},

@@ -1,9 +1,11 @@
 // Paints one busy game state through the platform's drawing and writes the
 // board and the five buttons as a binary PPM picture, so that the pictures
 // of two backends can be compared pixel for pixel. The texts are blanked:
-// their font is the system's business.
+// their font is the system's business. With --first-frame it paints the
+// first frame of the level file given instead, before any move.
 //
 //   zunt-paint-busy-state OUT.ppm
+//   zunt-paint-busy-state --first-frame LEVEL.lvl OUT.ppm
 #include "platform/testing.h"
 #include "support/game_folder.h"
 #include "view/game_view.h"
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,18 +34,36 @@ bool IsText(int x, int y) {
     return x >= 320 && y < 150;
 }
 
+// The ten rows and the par line of a level file.
+bool ReadLevel(const std::filesystem::path& path, std::vector<std::string>& rows, int& nPar) {
+    std::ifstream file(path);
+    std::string line;
+    while (rows.size() < 10 && std::getline(file, line))
+        rows.push_back(line.substr(0, line.find_last_not_of("\r") + 1));
+    return rows.size() == 10 && (file >> nPar);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: zunt-paint-busy-state OUT.ppm\n", stderr);
+    const bool bFirstFrame = argc == 4 && std::string(argv[1]) == "--first-frame";
+    if (argc != 2 && !bFirstFrame) {
+        std::fputs("usage: zunt-paint-busy-state [--first-frame LEVEL.lvl] OUT.ppm\n", stderr);
         return 2;
     }
     // Taken before the game folder becomes the working directory.
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
+    const std::filesystem::path out = std::filesystem::absolute(argv[argc - 1]);
+    std::vector<std::string> rows;
+    int nPar = 0;
+    if (bFirstFrame && !ReadLevel(argv[2], rows, nPar))
+        return 1;
     platform::testing::InitOffscreen();
     testsupport::CGameFolder folder("zunt-crosspaint");
-    folder.WriteLevel(1, kBusyLevel, 7);
+    if (bFirstFrame) {
+        folder.WriteLevel(1, rows, nPar);
+    } else {
+        folder.WriteLevel(1, kBusyLevel, 7);
+    }
 
     CWnd host;
     host.Create(nullptr, "host", WS_POPUP, CRect(0, 0, 495, 371), nullptr, 0);
@@ -53,9 +74,11 @@ int main(int argc, char** argv) {
 
     // One move to the right and one tick of its settle cycle, with the Right
     // button lit; no further tick comes, as no events are processed.
-    pView->SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
-    pView->SendMessage(WM_TIMER, SETTLE_TIMER_ID, 0);
-    pView->m_bRightPressed = true;
+    if (!bFirstFrame) {
+        pView->SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+        pView->SendMessage(WM_TIMER, SETTLE_TIMER_ID, 0);
+        pView->m_bRightPressed = true;
+    }
     // The window as it shows, read in one piece; its sunken edge is as wide
     // on every side.
     const platform::res::Image shot = platform::testing::GrabWindow(pView.get());

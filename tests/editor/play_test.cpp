@@ -26,6 +26,13 @@ protected:
         ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PLAY_SOLUTION));
         ASSERT_TRUE(View().m_bPlaying);
     }
+    bool PlayItemEnabled() const {
+        for (const pt::MenuEntry& entry : pt::MenuEntries(&Frame()))
+            if (entry.nID == ID_LEVEL_PLAY_SOLUTION)
+                return entry.bEnabled;
+        ADD_FAILURE() << "no Play Solution item";
+        return false;
+    }
     int InnerBlocks() const {
         int n = 0;
         for (int r = INNER_FIRST; r <= INNER_LAST; ++r)
@@ -112,10 +119,26 @@ TEST_F(PlayTest, AnyKeyOrClickStopsThePlaybackAndChangesNothingElse) {
     }
 }
 
-TEST_F(PlayTest, WithoutASolutionThereIsNothingToPlay) {
-    OpenBoard(Room({"a"}));
-    ASSERT_TRUE(WaitForAnswer());
-    ASSERT_TRUE(pt::ChooseMenuItem(&Frame(), ID_LEVEL_PLAY_SOLUTION));
+// Play Solution is greyed while no shortest solution is known: before the
+// answer for a new board arrives, and for a board that has none. Neither
+// its key nor the command itself plays anything then.
+TEST_F(PlayTest, PlaySolutionIsGreyedWhileNoSolutionIsKnown) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        bool bSolvable;
+    } cases[] = {
+        {"one pair", PairBoard(), true},
+        {"a lone block", Room({"a"}), false},
+    };
+    for (const Case& c : cases) {
+        OpenBoard(c.rows);
+        EXPECT_FALSE(PlayItemEnabled()) << c.what << ", before the answer";
+        ASSERT_TRUE(WaitForAnswer());
+        EXPECT_EQ(PlayItemEnabled(), c.bSolvable) << c.what;
+    }
+    pt::SendKey(&View(), VK_F5);
+    View().SendMessage(WM_COMMAND, ID_LEVEL_PLAY_SOLUTION);
     EXPECT_FALSE(View().m_bPlaying);
     EXPECT_FALSE(pt::IsTimerRunning(&View(), PLAY_TIMER_ID));
 }

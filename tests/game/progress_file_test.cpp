@@ -16,6 +16,14 @@
 #include <unistd.h>
 #endif
 
+// A WebAssembly program (the browser build, run under Node) has no process
+// of its own to fork, limit or hand to another user.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_PROCESSES() GTEST_SKIP() << "no processes in WebAssembly"
+#else
+#define SKIP_WITHOUT_PROCESSES() (void)0
+#endif
+
 namespace {
 
 using testsupport::CTempFolder;
@@ -184,6 +192,7 @@ private:
 };
 
 TEST(ProgressFile, AFailingWriteKeepsTheLastGoodFile) {
+    SKIP_WITHOUT_PROCESSES();
     CTempFolder folder;
     const std::string path = folder / "settings.dat";
     progressfile::Write(path, 3, 5, 7);
@@ -196,6 +205,7 @@ TEST(ProgressFile, AFailingWriteKeepsTheLastGoodFile) {
 }
 
 TEST(ProgressFile, WritersAtOnceLeaveOneWholeFile) {
+    SKIP_WITHOUT_PROCESSES();
     CTempFolder folder;
     const std::string path = folder / "settings.dat";
     constexpr int kWrites = 200;
@@ -275,6 +285,7 @@ class ProgressAccess : public ::testing::TestWithParam<AccessCase> {};
 // keeps its bytes, and one that may is written even in a folder that may not
 // be, where no new file can be made beside it.
 TEST_P(ProgressAccess, TheFilesOwnPermissionDecides) {
+    SKIP_WITHOUT_PROCESSES();
     namespace fs = std::filesystem;
     const AccessCase& c = GetParam();
     CTempFolder folder;

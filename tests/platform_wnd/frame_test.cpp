@@ -121,6 +121,51 @@ TEST_F(FrameTest, AcceleratorKeysBecomeCommandsOfTheFrame) {
     }
 }
 
+// An item's state is asked along the command route before its pop-up shows:
+// the first update handler on the route decides, over whether the command
+// has a handler; a greyed item's accelerator runs nothing.
+TEST_F(FrameTest, UpdateHandlersOnTheCommandRouteEnableItems) {
+    CTestApp app;
+    m_pFrame = MakeFrame();
+    struct Case {
+        const char* what;
+        bool bViewFirst;
+        BOOL bViewSays, bFrameSays, bAppSays;
+        UINT nID;
+        bool bEnabled;
+    } cases[] = {
+        {"the view's handler", true, FALSE, TRUE, FALSE, ID_TEST_VIEW_CMD, false},
+        {"the view's handler", true, TRUE, TRUE, FALSE, ID_TEST_VIEW_CMD, true},
+        {"the view not asked", false, FALSE, TRUE, FALSE, ID_TEST_VIEW_CMD, true},
+        {"the frame's handler", true, TRUE, FALSE, FALSE, ID_TEST_FRAME_CMD, false},
+        {"the application's handler", true, TRUE, TRUE, TRUE, ID_TEST_NOBODY, true},
+        {"the application's handler", true, TRUE, TRUE, FALSE, ID_TEST_NOBODY, false},
+    };
+    for (const Case& c : cases) {
+        m_pFrame->m_bViewFirst = c.bViewFirst;
+        m_pFrame->m_wndView.m_bViewCommandEnabled = c.bViewSays;
+        m_pFrame->m_bFrameCommandEnabled = c.bFrameSays;
+        app.m_bNobodyEnabled = c.bAppSays;
+        bool bFound = false;
+        for (const pt::MenuEntry& e : pt::MenuEntries(m_pFrame)) {
+            if (e.nID == c.nID) {
+                bFound = true;
+                EXPECT_EQ(e.bEnabled, c.bEnabled) << c.what << ", item " << e.text;
+            }
+        }
+        EXPECT_TRUE(bFound) << c.nID;
+    }
+
+    m_pFrame->m_bViewFirst = true;
+    m_pFrame->m_bFrameCommandEnabled = FALSE;
+    TheTrace().commands.clear();
+    pt::SendKey(&m_pFrame->m_wndView, 'F', "", false, false, true);
+    EXPECT_TRUE(TheTrace().commands.empty());
+    m_pFrame->m_bFrameCommandEnabled = TRUE;
+    pt::SendKey(&m_pFrame->m_wndView, 'F', "", false, false, true);
+    EXPECT_EQ(TheTrace().commands, std::vector<UINT>{ID_TEST_FRAME_CMD});
+}
+
 TEST_F(FrameTest, AskingForAHandlerRunsNothing) {
     CTestApp app;
     m_pFrame = MakeFrame();

@@ -14,6 +14,7 @@ ON_WM_TIMER()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_COMMAND(ID_TEST_VIEW_CMD, &CTestWnd::OnViewCommand)
+ON_UPDATE_COMMAND_UI(ID_TEST_VIEW_CMD, &CTestWnd::OnUpdateViewCommand)
 END_MESSAGE_MAP()
 
 BOOL CTestWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -113,6 +114,10 @@ void CTestWnd::OnViewCommand() {
     TheTrace().commands.push_back(ID_TEST_VIEW_CMD);
 }
 
+void CTestWnd::OnUpdateViewCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bViewCommandEnabled);
+}
+
 Trace& TheTrace() {
     static Trace trace;
     return trace;
@@ -125,6 +130,7 @@ ON_WM_SETFOCUS()
 ON_WM_SIZE()
 ON_COMMAND(ID_TEST_FRAME_CMD, &CTestFrame::OnFrameCommand)
 ON_COMMAND(ID_TEST_VIEW_CMD, &CTestFrame::OnViewCommandInFrame)
+ON_UPDATE_COMMAND_UI(ID_TEST_FRAME_CMD, &CTestFrame::OnUpdateFrameCommand)
 END_MESSAGE_MAP()
 
 CTestFrame::CTestFrame() {
@@ -169,6 +175,10 @@ void CTestFrame::OnFrameCommand() {
     TheTrace().commands.push_back(ID_TEST_FRAME_CMD);
 }
 
+void CTestFrame::OnUpdateFrameCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bFrameCommandEnabled);
+}
+
 // Only reached when the view is not asked first.
 void CTestFrame::OnViewCommandInFrame() {
     TheTrace().commands.push_back(ID_TEST_VIEW_CMD + 1000);
@@ -176,7 +186,12 @@ void CTestFrame::OnViewCommandInFrame() {
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
 ON_COMMAND(ID_TEST_APP_CMD, &CTestApp::OnAppCommand)
+ON_UPDATE_COMMAND_UI(ID_TEST_NOBODY, &CTestApp::OnUpdateNobody)
 END_MESSAGE_MAP()
+
+void CTestApp::OnUpdateNobody(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bNobodyEnabled);
+}
 
 void CTestApp::OnAppCommand() {
     TheTrace().commands.push_back(ID_TEST_APP_CMD);

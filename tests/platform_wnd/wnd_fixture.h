@@ -30,7 +30,8 @@ public:
     UINT m_nClassStyle = CS_DBLCLKS;
     DWORD m_dwAddExStyle = 0;
     int m_nCreateResult = 0;
-    bool m_bNestOnKey = false; // a key handler that sends a message before Default()
+    bool m_bNestOnKey = false;         // a key handler that sends a message before Default()
+    BOOL m_bViewCommandEnabled = TRUE; // what its update handler says of ID_TEST_VIEW_CMD
     std::function<void(UINT_PTR)> m_onTimer;
     std::function<void(UINT)> m_onCommand;
 
@@ -57,6 +58,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnViewCommand();
+    void OnUpdateViewCommand(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -77,7 +79,8 @@ public:
 
     CTestWnd m_wndView;
     bool m_bViewFirst = true;
-    std::vector<Msg> m_sizes; // the frame's own WM_SIZE messages
+    BOOL m_bFrameCommandEnabled = TRUE; // what its update handler says of ID_TEST_FRAME_CMD
+    std::vector<Msg> m_sizes;           // the frame's own WM_SIZE messages
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
@@ -86,6 +89,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnFrameCommand();
     void OnViewCommandInFrame();
+    void OnUpdateFrameCommand(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -97,9 +101,12 @@ public:
     // Runs inside InitInstance once the frame is shown.
     std::function<void(CTestFrame*)> m_afterShow;
     bool m_bFailOle = false;
+    // What its update handler says of ID_TEST_NOBODY, which nobody handles.
+    BOOL m_bNobodyEnabled = FALSE;
 
 protected:
     void OnAppCommand();
+    void OnUpdateNobody(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };
 

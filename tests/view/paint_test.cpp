@@ -6,6 +6,14 @@
 #include "platform/testing.h"
 #include "res/resource.h"
 
+// Under Node the browser build has no canvas to draw text with; the page's
+// own test reads the texts in Chromium.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_TEXT() GTEST_SKIP() << "no text without the page's canvas"
+#else
+#define SKIP_WITHOUT_TEXT() (void)0
+#endif
+
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -129,6 +137,7 @@ TEST_F(PaintTest, ClearedTilesLeaveBlack) {
 }
 
 TEST_F(PaintTest, WonMessageOnlyWhileWon) {
+    SKIP_WITHOUT_TEXT();
     // Inside the client area, which the sunken edge makes 491 pixels wide.
     const CRect message(330, 120, 490, 140);
     const CRect levelText(375, 30, 490, 50);
@@ -227,6 +236,7 @@ struct ShownText {
 // size shows as differing pixels. The area right of the board and above the
 // buttons holds the texts and nothing else.
 TEST_F(PaintTest, TextsShowTheGameAtTheirPlacesAndSizes) {
+    SKIP_WITHOUT_TEXT();
     WriteLevel(1, kTileLevel, 3);
     StartShown(false);
     View().m_nLevel = 0;

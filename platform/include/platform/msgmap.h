@@ -11,14 +11,20 @@
 #include "platform/types.h"
 
 class CCmdTarget;
+class CCmdUI;
 class CDC;
 class CWnd;
 #ifndef _WIN32
 struct CREATESTRUCT; // the window system's own on Windows
 #endif
 
+// The notification code of WM_COMMAND entries that ask for the state of a
+// command's menu item instead of running the command.
+constexpr UINT CN_UPDATE_COMMAND_UI = UINT(-1);
+
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage; // WM_... or WM_COMMAND; 0 ends the table
+    UINT nCode;    // for WM_COMMAND entries: 0 or CN_UPDATE_COMMAND_UI
     UINT nID;      // the command id for WM_COMMAND entries
     LRESULT (*pfn)(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam);
 };
@@ -53,7 +59,7 @@ protected:                                                                      
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    { 0, 0, nullptr }                                                                              \
+    { 0, 0, 0, nullptr }                                                                           \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};  \
@@ -61,7 +67,7 @@ protected:                                                                      
     }
 
 #define ZUNT_MSG_ENTRY(msg, sig, name, call)                                                       \
-    {msg, 0, [](CCmdTarget* p, WPARAM wParam, LPARAM lParam) -> LRESULT {                          \
+    {msg, 0, 0, [](CCmdTarget* p, WPARAM wParam, LPARAM lParam) -> LRESULT {                       \
          (void)wParam;                                                                             \
          (void)lParam;                                                                             \
          auto pfn = ::platform::Handler<sig>(&ThisClass::name);                                    \
@@ -101,19 +107,32 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN() ZUNT_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() ZUNT_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() ZUNT_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_GETMINMAXINFO()                                                                      \
+    ZUNT_MSG_ENTRY(WM_GETMINMAXINFO, void(MINMAXINFO*), OnGetMinMaxInfo,                           \
+                   (pThis->*pfn)(reinterpret_cast<MINMAXINFO*>(lParam));                           \
+                   return 0)
 #define ON_WM_CLOSE() ZUNT_MSG_ENTRY(WM_CLOSE, void(), OnClose, (pThis->*pfn)(); return 0)
 
 // A message of the program's own (WM_APP and up) handled by
 // LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                             \
-    {UINT(message), 0, [](CCmdTarget* p, WPARAM wParam, LPARAM lParam) -> LRESULT {                \
+    {UINT(message), 0, 0, [](CCmdTarget* p, WPARAM wParam, LPARAM lParam) -> LRESULT {             \
          return (static_cast<ThisClass*>(p)->*::platform::Handler<LRESULT(WPARAM, LPARAM)>(        \
                                                   memberFxn))(wParam, lParam);                     \
      }},
 
 // A command handler: a member function taking nothing and returning nothing.
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, UINT(id), [](CCmdTarget* p, WPARAM, LPARAM) -> LRESULT {                          \
+    {WM_COMMAND, 0, UINT(id), [](CCmdTarget* p, WPARAM, LPARAM) -> LRESULT {                       \
          (static_cast<ThisClass*>(p)->*::platform::Handler<void()>(memberFxn))();                  \
+         return 0;                                                                                 \
+     }},
+// The handler that says whether command id's menu item is enabled: a member
+// function taking the item's CCmdUI. Asked just before the item shows.
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                        \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id),                                                   \
+     [](CCmdTarget* p, WPARAM, LPARAM lParam) -> LRESULT {                                         \
+         (static_cast<ThisClass*>(p)->*::platform::Handler<void(CCmdUI*)>(memberFxn))(             \
+             reinterpret_cast<CCmdUI*>(lParam));                                                   \
          return 0;                                                                                 \
      }},

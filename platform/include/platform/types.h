@@ -35,6 +35,15 @@ struct RECT {
     LONG right;
     LONG bottom;
 };
+// A window's size limits, asked for with WM_GETMINMAXINFO: sizes are of the
+// whole window, its frame and menu included.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);

@@ -76,13 +76,29 @@ public:
 
     // Runs the handler of command nID from this object's message map.
     // nCode 0 is a command; pHandlerInfo non-null asks without running.
+    // nCode CN_UPDATE_COMMAND_UI runs the command's update handler with the
+    // CCmdUI in pExtra.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
     // The entry for nMessage (and nID for WM_COMMAND) along the map chain.
-    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nID) const;
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nID, UINT nCode = 0) const;
+};
+
+// The state of one command's menu item, as the command's route sets it
+// before the item shows.
+class CCmdUI {
+public:
+    UINT m_nID = 0;
+    BOOL m_bEnabled = TRUE;
+
+    void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
+    // Asks pTarget's command route: the command's ON_UPDATE_COMMAND_UI
+    // handler when it has one (TRUE); otherwise, with bDisableIfNoHndler, the
+    // item is enabled exactly when a handler of the command itself exists.
+    BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
 
 class CWnd : public CCmdTarget {
@@ -175,6 +191,9 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     // The default closes the window with DestroyWindow.
     void OnClose();
+    // Asked before a top-level window is sized: a handler may raise
+    // ptMinTrackSize, the smallest size the window may take.
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
     friend struct platform::WndHandle;
 

@@ -1,0 +1,109 @@
+// The browser side of drawing: what a bitmap, a font and a device context
+// are in this backend. Bitmaps are pixels in the program's own memory; a
+// window context draws into the pixels of its top-level window, which the
+// page shows on a canvas. Internal to the browser backend.
+#pragma once
+
+#include "platform/common/gdi_backend.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct WndHandle;
+
+// Pixels row-major, each 0xAARRGGBB as the resource reader gives them.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> data;
+};
+
+// A bitmap or a font. The wrapper that created it is its owner; a handle whose
+// wrapper went away while it was selected is deleted when it is selected out.
+struct GdiHandle {
+    enum class Type { Bitmap, Font };
+
+    explicit GdiHandle(Type t);
+    ~GdiHandle();
+    GdiHandle(const GdiHandle&) = delete;
+    GdiHandle& operator=(const GdiHandle&) = delete;
+
+    bool IsSelected() const { return pSelectedInto != nullptr || nFontSelections > 0; }
+
+    Type type;
+    CGdiObject* pOwner = nullptr;
+    bool bOrphaned = false;
+
+    // A bitmap. A monochrome one keeps the same storage and reads back as
+    // black or white.
+    Pixels pixels;
+    bool bMonochrome = false;
+    DcHandle* pSelectedInto = nullptr;
+
+    // A font: the face the page's font matching starts from, its height in
+    // pixels and weight.
+    LOGFONT logFont{};
+    int nPixelHeight = 0;
+    int nFontSelections = 0;
+};
+
+// A memory context draws into its selected bitmap; a window context draws
+// into its window's client area within the top-level window's pixels.
+struct DcHandle {
+    enum class Type { Memory, Window };
+
+    explicit DcHandle(Type t);
+    ~DcHandle();
+    DcHandle(const DcHandle&) = delete;
+    DcHandle& operator=(const DcHandle&) = delete;
+
+    Type type;
+    // A window context: the window, and whether it may draw (inside WM_PAINT
+    // or the erase before it); a plain one only serves as a reference.
+    WndHandle* pWnd = nullptr;
+    bool bPainting = false;
+
+    CBitmap defaultBitmap;
+    CFont defaultFont;
+    GdiHandle* pBitmap = nullptr;
+    GdiHandle* pFont = nullptr;
+
+    COLORREF crBk = RGB(255, 255, 255);
+    COLORREF crText = RGB(0, 0, 0);
+};
+
+namespace web {
+
+constexpr COLORREF kClrInvalid = 0xFFFFFFFF;
+// The pixels per inch the page's CSS pixels stand for.
+constexpr int kDpi = 96;
+
+// Where a context draws: a block of pixels, the origin of the context's
+// coordinates in it and the rectangle it may touch.
+struct Target {
+    Pixels* pPixels = nullptr;
+    int nOriginX = 0, nOriginY = 0;
+    int nClipLeft = 0, nClipTop = 0, nClipRight = 0, nClipBottom = 0;
+};
+// False when the context draws nowhere (a reference context, no bitmap).
+bool TargetOf(const DcHandle* hDC, Target& target);
+
+// A context on a window; painting ones may draw.
+DcHandle* CreateWindowDc(WndHandle* h, bool bPainting);
+
+// The face and height of a font as the page's canvas names it:
+// "bold 16px sans-serif".
+std::string CssFont(const GdiHandle& font);
+GdiHandle* NewSystemFont();
+
+// A stored pixel as it reads back: black or white in a monochrome bitmap.
+std::uint32_t ReadablePixel(const GdiHandle& bitmap, std::uint32_t px);
+// Fills a rectangle of the target, clipped.
+void Fill(const Target& t, int x, int y, int cx, int cy, std::uint32_t px);
+
+} // namespace web
+} // namespace platform
