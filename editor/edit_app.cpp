@@ -1,7 +1,10 @@
 #include "editor/edit_app.h"
 
+#include "editor/edit_command_line.h"
 #include "editor/edit_frame.h"
 #include "editor/res/edit_resource.h"
+
+#include <iostream>
 
 namespace {
 constexpr int FRAME_LEFT = 75;
@@ -15,6 +18,13 @@ END_MESSAGE_MAP()
 
 CEditApp::CEditApp() : CWinApp(nullptr) {}
 
+int CEditApp::ProcessCommandLine(int argc, char* argv[]) {
+    const CEditCommandLine cmd = ParseEditCommandLine(argc, argv);
+    m_strFile = cmd.m_strFile;
+    m_bArgumentsRead = true;
+    return AnswerEditCommandLine(cmd, std::cout, std::cerr);
+}
+
 BOOL CEditApp::InitInstance() {
     CWinApp::InitInstance();
     auto* pFrame = new CEditFrame;
@@ -26,7 +36,9 @@ BOOL CEditApp::InitInstance() {
     pFrame->SetWindowPos(nullptr, FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT, 0);
     pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
-    const std::string path = FirstArgument(m_lpCmdLine);
+    // An entry point that hands over only the command line's text leaves the
+    // file to be read from it.
+    const std::string path = m_bArgumentsRead ? m_strFile : FirstArgument(m_lpCmdLine);
     if (!path.empty())
         pFrame->m_wndView.OpenFile(path, true);
     pFrame->m_wndView.UpdateTitle();

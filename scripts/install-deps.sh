@@ -17,6 +17,9 @@ packages=(
   # The browser build: Emscripten (its optimiser needs Debian's acorn), and
   # Chromium for the page's tests.
   emscripten node-acorn chromium
+  # The release packages: the Debian package's checker and the Windows
+  # installer's compiler.
+  lintian nsis
 )
 
 # npm comes with some builds of Node and is a package of its own in Debian's.

@@ -35,17 +35,17 @@ linux_lane() {
 }
 
 # The Windows builds make only what their checks need: the x64 one the
-# programs and the test programs that run under Wine, the x86 one (which
-# cannot run here) the programs and their release zip.
+# programs, the test programs that run under Wine and the installer, the x86
+# one (which cannot run here) the programs, their release zip and installer.
 windows_lane() {
     local windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test
                            zunt_game_board_test view_tests shell_tests editor_tests
-                           zunt-paint-busy-state)
+                           zunt-paint-busy-state windows-installer)
     cmake --preset windows-x64
     cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
     ctest --preset windows-x64 -L windows
     cmake --preset windows-x86
-    cmake --build --preset windows-x86 -j "$jobs" --target windows-zip
+    cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
     ctest --preset windows-x86 -L windows
 }
 

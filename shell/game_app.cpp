@@ -25,7 +25,9 @@ ON_COMMAND(ID_APP_ABOUT, &CGameApp::OnAppAbout)
 ON_COMMAND(ID_HELP_QUICKHELP, &CGameApp::OnHelpQuickhelp)
 END_MESSAGE_MAP()
 
-CGameApp::CGameApp() : CWinApp(nullptr) {}
+CGameApp::CGameApp() : CWinApp(nullptr) {
+    m_pszAppID = ZUNT_APP_ID;
+}
 
 int CGameApp::ProcessCommandLine(int argc, char* argv[]) {
     return StartWith(argc, argv, CurrentFolderEnvironment(argc > 0 ? argv[0] : ""));

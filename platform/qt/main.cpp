@@ -30,6 +30,13 @@ std::string CommandLine(int argc, char** argv) {
     }
     return line;
 }
+// The program's file name, without its folder.
+const char* ProgramName(int argc, char** argv) {
+    if (argc < 1 || !argv[0] || !*argv[0])
+        return "zunt";
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash ? slash + 1 : argv[0];
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,16 +52,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "%s: no display found (DISPLAY is not set); start it from a "
                      "graphical session\n",
-                     argc > 0 ? argv[0] : "zunt");
+                     ProgramName(argc, argv));
         return 1;
     }
     static const std::string cmdLine = CommandLine(argc, argv);
     if (CWinApp* pApp = AfxGetApp())
         pApp->m_lpCmdLine = cmdLine.c_str();
+    // The program's own name becomes its windows' class, which tells the
+    // game's windows from the editor's.
     int nToolkitArgc = 1;
     char name[] = "zunt";
-    char* toolkitArgv[] = {name, nullptr};
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : name, nullptr};
     QApplication app(nToolkitArgc, toolkitArgv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZUNT_APP_ID));
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pszAppID)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_pszAppID));
     return platform::RunApplication();
 }

@@ -76,6 +76,19 @@ void CEditorTest::Start(const char* lpCmdLine) {
     pt::ProcessEvents();
 }
 
+void CEditorTest::StartWithArguments(std::vector<std::string> args) {
+    args.insert(args.begin(), "zunt-edit");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    m_pApp = std::make_unique<CEditApp>();
+    ASSERT_EQ(m_pApp->ProcessCommandLine(int(args.size()), argv.data()), -1);
+    ASSERT_TRUE(m_pApp->InitInstance());
+    ASSERT_TRUE(IsRunning());
+    pt::ProcessEvents();
+}
+
 CEditFrame& CEditorTest::Frame() const {
     return *static_cast<CEditFrame*>(m_pApp->m_pMainWnd);
 }

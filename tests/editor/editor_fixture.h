@@ -46,6 +46,9 @@ protected:
 
     // InitInstance with this command line; the window is shown afterwards.
     void Start(const char* lpCmdLine = "");
+    // The arguments handed over as the entry point does before any window,
+    // then InitInstance.
+    void StartWithArguments(std::vector<std::string> args);
     CEditFrame& Frame() const;
     CEditView& View() const;
     bool IsRunning() const;

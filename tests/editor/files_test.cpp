@@ -2,6 +2,7 @@
 // and the file named on the command line.
 #include "editor_fixture.h"
 
+#include "editor/edit_command_line.h"
 #include "editor/res/edit_resource.h"
 #include "platform/testing.h"
 
@@ -237,6 +238,13 @@ TEST_F(FilesTest, TheCommandLineNamesTheFileToOpen) {
     EXPECT_EQ(Title(), "my level.lvl - Zunt Level Editor");
 }
 
+TEST_F(FilesTest, AFileAfterTheEndOfTheOptionsOpensWhateverItsName) {
+    WriteBytes(PathOf("-my level.lvl"), LevelBytes(PairBoard(), "1", "\r\n"));
+    StartWithArguments({"--", PathOf("-my level.lvl")});
+    EXPECT_EQ(Drawn(), PairBoard());
+    EXPECT_EQ(Title(), "-my level.lvl - Zunt Level Editor");
+}
+
 TEST_F(FilesTest, ACommandLineFileThatDoesNotExistIsANewLevelSavedThere) {
     const std::string path = PathOf("fresh.lvl");
     Start(path.c_str());
@@ -261,6 +269,37 @@ TEST(FirstArgumentTest, TakesTheFirstWordOrTheQuotedOne) {
     };
     for (const auto& [line, expected] : cases)
         EXPECT_EQ(FirstArgument(line), expected) << "[" << line << "]";
+}
+
+TEST(EditCommandLineTest, TakesOneFileAndOptionsOnlyBeforeTheEnd) {
+    using A = CEditCommandLine::Action;
+    const struct {
+        std::vector<const char*> args;
+        A action;
+        const char* file;
+    } cases[] = {
+        {{}, A::EDIT, ""},
+        {{"a.lvl"}, A::EDIT, "a.lvl"},
+        {{"-"}, A::EDIT, "-"},
+        {{"--", "-a.lvl"}, A::EDIT, "-a.lvl"},
+        {{"--", "--help"}, A::EDIT, "--help"},
+        {{"a.lvl", "--help"}, A::HELP, ""},
+        {{"--version", "--bogus"}, A::VERSION, ""},
+        {{"-x"}, A::USAGE_ERROR, ""},
+        {{"a.lvl", "b.lvl"}, A::USAGE_ERROR, ""},
+        {{"--", "a.lvl", "--"}, A::USAGE_ERROR, ""},
+        {{""}, A::USAGE_ERROR, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv = {"zunt-edit"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const CEditCommandLine cmd = ParseEditCommandLine(int(argv.size()), argv.data());
+        std::string shown;
+        for (const char* arg : c.args)
+            shown += std::string(" [") + arg + "]";
+        EXPECT_EQ(cmd.m_nAction, c.action) << shown;
+        EXPECT_EQ(cmd.m_strFile, c.file) << shown;
+    }
 }
 
 // The level files of the folder go by number (level9, level10), not by

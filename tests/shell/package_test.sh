@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the .deb, unpacks it into a temporary root and starts that zunt on a
-# virtual X display from an empty home folder, as a desktop menu would: the
-# window must show level 1, and after Game > Exit the per-user game folder
-# must hold the shipped levels and the progress of a first game. Leaves
-# nothing behind and needs no network.
+# Makes the .deb, has lintian check it (no error, no warning), unpacks it
+# into a temporary root and starts that zunt on a virtual X display from an
+# empty home folder, as a desktop menu would: the window must show level 1,
+# and after Game > Exit the per-user game folder must hold the shipped levels
+# and the progress of a first game. Leaves nothing behind and needs no
+# network.
 #
 # Usage: package_test.sh PATH_TO_CPACK_CONFIG
 set -euo pipefail
@@ -11,7 +12,7 @@ set -euo pipefail
 config=$(realpath "$1")
 skip=77
 . "$(dirname "$(realpath "$0")")/../support/x11_display.sh"
-for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool xwd python3; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool xwd xprop python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit $skip
@@ -46,10 +47,17 @@ deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n1)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies name no Qt widgets library"
+# Any error or warning fails; the informational and pedantic tags it also
+# shows are printed for the log.
+lintian --fail-on error,warning -EvI --pedantic "$deb" ||
+    fail "lintian finds errors or warnings in the .deb (or could not check it)"
 dpkg-deb -x "$deb" "$work/root"
-zunt="$work/root/usr/bin/zunt"
+zunt="$work/root/usr/games/zunt"
 shipped="$work/root/usr/share/zunt/levels"
 [ -x "$zunt" ] && [ -f "$shipped/level1.lvl" ] || fail "the package lacks the program or its levels"
+count=$(find "$shipped" -name 'level*.lvl' | wc -l)
+grep -q "^ *$count levels come with the game" "$work/root/usr/share/metainfo/"*.metainfo.xml ||
+    fail "the metainfo does not say the $count levels of the package come with it"
 
 x11_start_display "$work"
 export QT_QPA_PLATFORM=xcb
@@ -91,6 +99,7 @@ cp "$shipped/level1.lvl" "$work/one/levels/"
 cd "$work"
 start_game --folder "$work/one"
 level_one=$(window_pixels)
+game_class=$(xprop -id "$wid" WM_CLASS)
 kill -TERM "$game_pid"
 wait_exit "SIGTERM"
 start_game --folder "$work/none"
@@ -98,6 +107,21 @@ won=$(window_pixels)
 kill -TERM "$game_pid"
 wait_exit "SIGTERM"
 [ "$level_one" != "$won" ] || fail "level 1 and the won state look the same"
+
+# The desktop matches the game's window to its menu entry by the window's
+# class, and must not take the editor's window for the game's.
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/"*.desktop)
+[[ "$game_class" == *"\"$startup_class\""* ]] ||
+    fail "the game's window class ($game_class) is not the menu entry's $startup_class"
+"$work/root/usr/games/zunt-edit" >"$work/edit.log" 2>&1 &
+game_pid=$!
+editor=$(x11_window 15 "Untitled - Zunt Level Editor" --pid "$game_pid") ||
+    { cat "$work/edit.log"; fail "no editor window appeared"; }
+editor_class=$(xprop -id "$editor" WM_CLASS)
+kill -TERM "$game_pid"
+wait_exit "SIGTERM"
+[ "$editor_class" != "$game_class" ] || fail "the editor's window class is the game's: $game_class"
+echo "ok: window classes: game $game_class, editor $editor_class"
 
 # The first start from an empty home folder.
 export HOME="$work/home"

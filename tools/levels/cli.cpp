@@ -12,6 +12,12 @@ int Fail(const std::string& message) {
     return EXIT_USAGE;
 }
 
+int UsageError(const std::string& message, const char* usage) {
+    Fail(message);
+    std::cerr << usage;
+    return EXIT_USAGE;
+}
+
 bool IsHelp(const std::string& arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -54,7 +60,7 @@ std::optional<int> ParseBudgetArgs(const Args& args, const char* command, const 
             if (!TakeCount(args, i, out.budget))
                 return EXIT_USAGE;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
-            return Fail(std::string(command) + ": unknown option '" + args[i] + "'");
+            return UsageError(std::string(command) + ": unknown option '" + args[i] + "'", usage);
         } else {
             out.operands.push_back(args[i]);
         }

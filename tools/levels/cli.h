@@ -17,6 +17,8 @@ constexpr int EXIT_BUDGET = 3;  // the search gave up at its position budget
 
 // Prints "zunt-levels: <message>" to stderr and returns EXIT_USAGE.
 int Fail(const std::string& message);
+// The same, followed by the usage: for an option or a command not known.
+int UsageError(const std::string& message, const char* usage);
 
 bool IsHelp(const std::string& arg);
 

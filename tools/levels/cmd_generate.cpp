@@ -86,7 +86,7 @@ int RunGenerate(const Args& args) {
             known = true;
         }
         if (!known)
-            return Fail("generate: unknown argument '" + arg + "'");
+            return UsageError("generate: unknown argument '" + arg + "'", USAGE);
     }
     if (!seeded)
         return Fail("generate needs --seed N; try 'zunt-levels generate --help'");

@@ -36,7 +36,7 @@ int RunPlay(const Args& args) {
         if (arg == "--trace")
             trace = true;
         else if (arg.size() > 1 && arg[0] == '-')
-            return Fail("play: unknown option '" + arg + "'");
+            return UsageError("play: unknown option '" + arg + "'", USAGE);
         else
             operands.push_back(arg);
     }

@@ -47,6 +47,10 @@ public:
     // The command line after the program's name; a word with spaces stands
     // in double quotes. Empty when the program was given none.
     const char* m_lpCmdLine = "";
+    // The desktop's name of the program, that of its menu entry, under which
+    // the desktop groups its windows and finds their icon; none for a program
+    // without an entry of its own.
+    const char* m_pszAppID = nullptr;
 
     // Sends WM_CLOSE to the main window.
     void OnAppExit();
