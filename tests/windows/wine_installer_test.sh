@@ -2,8 +2,10 @@
 # The 64-bit installer under Wine, in a Wine prefix of its own made fresh for
 # this test (on the display of the test session): installed silently for the
 # current user, then its files, Start menu links and the entry in the list of
-# installed programs checked; then uninstalled silently, which must remove
-# what it installed and keep the player's per-user game folder.
+# installed programs checked; the installed game is started and plays the
+# first shipped level, which must leave the progress in the per-user game
+# folder; then uninstalled silently, which must remove what it installed and
+# keep the player's per-user game folder.
 #
 # Usage: wine_installer_test.sh SESSION_DIR PATH_TO_SETUP_EXE LEVELS_DIR VERSION
 set -euo pipefail
@@ -14,6 +16,7 @@ levels=$(realpath "$3")
 version=$4
 here=$(dirname "$(realpath "$0")")
 . "$here/wine_env.sh"
+. "$here/../support/x11_display.sh"
 export DISPLAY=":$(head -n1 "$session/display")"
 
 work=$(mktemp -d)
@@ -57,6 +60,8 @@ uninstall_entry() {
 
 timeout 240 "$zunt_wine" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 ||
     { cat "$work/wineboot.log"; fail "Wine could not make its prefix"; }
+# Windows of this prefix are not left to a window manager there is none of.
+"$zunt_wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 { read -r local_data; read -r roaming_data; } < <(user_folders LOCALAPPDATA APPDATA)
 start_menu="$roaming_data/Microsoft/Windows/Start Menu/Programs"
 install_dir="$local_data/Programs/Zunt"
@@ -100,11 +105,30 @@ size_kb=$(($(awk -F'|' '$1 == "EstimatedSize" { print $2 }' "$work/entry")))
 [ "$size_kb" -gt 100 ] || fail "the uninstall entry's size is $size_kb KB"
 echo "ok: installed $count levels; the uninstall entry says $size_kb KB"
 
-# A player's progress in the per-user game folder, which the uninstaller
-# must leave.
+# The installed game, started in its installation folder, plays in the
+# per-user game folder: Left clears the first shipped level in one move, at
+# its par, and Game > Exit saves level 2 there, never in the installation
+# folder. The uninstaller must leave that progress.
+game_pid=""
+(cd "$install_dir" && exec "$zunt_wine" "$install_dir/zunt.exe" </dev/null >"$work/zunt.log" 2>&1) &
+game_pid=$!
+wid=$(x11_window 90 Zunt) ||
+    fail "the installed game showed no window titled Zunt"
+xdotool windowfocus --sync "$wid"
+sleep 1
+xdotool key --delay 80 Left
+sleep 2
+xdotool key --delay 80 alt+g
+sleep 0.5
+xdotool key --delay 80 x
+x11_wait_exit "$game_pid" 300 "installed game" "Game > Exit"
 progress="$local_data/Zunt/levels/settings.dat"
-mkdir -p "$(dirname "$progress")"
-printf '\003\005\r\n42' >"$progress"
+[ -f "$progress" ] || fail "the installed game saved no progress in $local_data/Zunt"
+[ "$(od -An -tu1 "$progress" | xargs)" = "2 2 13 10 48" ] ||
+    fail "the installed game saved $(od -An -tu1 "$progress" | xargs), not level 2 at score 0"
+[ ! -e "$install_dir/levels/settings.dat" ] && [ ! -e "$install_dir/settings.dat" ] ||
+    fail "the installed game saved progress in its installation folder"
+echo "ok: the installed game played level 1 and saved in the per-user game folder"
 
 wine_wait "$install_dir/uninstall.exe" /S || fail "the silent uninstall ended with an error"
 [ ! -e "$install_dir" ] || fail "the uninstall left $(find "$install_dir" | head -n5)"
@@ -112,6 +136,6 @@ for link in "Zunt.lnk" "Zunt Level Editor.lnk"; do
     [ ! -e "$start_menu/$link" ] || fail "the uninstall left the Start menu link $link"
 done
 [ -z "$(uninstall_entry)" ] || fail "the uninstall left its entry"
-[ "$(od -An -tx1 "$progress" | xargs)" = "03 05 0d 0a 34 32" ] ||
+[ "$(od -An -tu1 "$progress" | xargs)" = "2 2 13 10 48" ] ||
     fail "the uninstall did not leave the player's progress"
 echo "PASS"
