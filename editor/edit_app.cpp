@@ -4,7 +4,7 @@
 #include "editor/edit_frame.h"
 #include "editor/res/edit_resource.h"
 
-#include <iostream>
+#include <sstream>
 
 namespace {
 constexpr int FRAME_LEFT = 75;
@@ -22,7 +22,15 @@ int CEditApp::ProcessCommandLine(int argc, char* argv[]) {
     const CEditCommandLine cmd = ParseEditCommandLine(argc, argv);
     m_strFile = cmd.m_strFile;
     m_bArgumentsRead = true;
-    return AnswerEditCommandLine(cmd, std::cout, std::cerr);
+    // The platform prints what it is given, or shows it in a message box
+    // where a windowed program has no console.
+    std::ostringstream out, err;
+    const int nExitCode = AnswerEditCommandLine(cmd, out, err);
+    if (!out.str().empty())
+        AfxPrintToConsole(out.str().c_str(), FALSE);
+    if (!err.str().empty())
+        AfxPrintToConsole(err.str().c_str(), TRUE);
+    return nExitCode;
 }
 
 BOOL CEditApp::InitInstance() {
