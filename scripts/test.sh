@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build's
 # whole suite, every in-process test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
-# Windows build: both executables checked, the x64 suite run under Wine.
+# UndefinedBehaviorSanitizer, a short run of each fuzz target; the Windows
+# builds, both executables checked and the x64 suite run under Wine; and the
+# browser build, its test programs under Node and the page in Chromium.
 #
-# The Linux builds and the Windows builds share nothing, so they run side by
-# side as two lanes: much of a test run waits on a display, on Wine or on a
-# package tool, and the other lane's compiler uses that time. Each lane's
-# output goes to its own log, printed whole when the lane ends.
+# The Linux, Windows and browser builds share nothing, so they run side by
+# side as three lanes: much of a test run waits on a display, on Wine or on a
+# browser, and the other lanes' compilers use that time. Each lane's output
+# goes to its own log, printed whole when every lane has ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
