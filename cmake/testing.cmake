@@ -1,6 +1,8 @@
 # Registers a GoogleTest program with CTest. On Linux each test case becomes a
 # CTest test of its own; under Wine the whole program is one test, since
-# every start of a Windows program pays for the loader. CTest knows each case
+# every start of a Windows program pays for the loader, and so it is in the
+# sanitizer build, where each start of an instrumented program costs more
+# than most of its cases. CTest knows each case
 # by its gtest name alone (Suite/Test.Case/CaseName): without NO_PRETTY_VALUES
 # CMake would append the printed parameter of every named case to its CTest
 # name, and CTest pads every line to the longest name.
@@ -11,6 +13,13 @@ function(zunt_gtest target)
   elseif(ZUNT_PLATFORM STREQUAL "web")
     target_link_options(${target} PRIVATE ${ZUNT_NODE_PROGRAM_OPTIONS})
     zunt_web_test(${target} COMMAND ${target})
+  elseif(ZUNT_SANITIZE)
+    # Only the properties (the labels) apply to a whole-program test.
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_MODE;DISCOVERY_TIMEOUT" "PROPERTIES")
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    if(arg_PROPERTIES)
+      set_tests_properties(${target} PROPERTIES ${arg_PROPERTIES})
+    endif()
   else()
     gtest_discover_tests(${target} NO_PRETTY_VALUES ${ARGN})
   endif()

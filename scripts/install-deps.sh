@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang llvm libclang-rt-14-dev
+  cmake ninja-build g++ clang llvm libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fontconfig fonts-dejavu-core

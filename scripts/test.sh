@@ -13,26 +13,35 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+started=$(date +%s)
+
+# Runs one step of a lane, its start stamped with the minutes and seconds
+# since the run began, so that a lane's log shows where its time went.
+step() {
+    local elapsed=$(($(date +%s) - started))
+    printf '[%02d:%02d] %s\n' $((elapsed / 60)) $((elapsed % 60)) "$*"
+    "$@"
+}
 
 linux_lane() {
-    cmake --preset default
-    cmake --build --preset default -j "$jobs"
-    ctest --preset default -j "$jobs"
+    step cmake --preset default
+    step cmake --build --preset default -j "$jobs"
+    step ctest --preset default -j "$jobs"
 
     # The sanitizer and fuzz builds make only what they run: every in-process
     # test program, not the benchmarks and not the smoke test of the real program.
-    local sanitize_targets=(resfile_test program_resources_test zunt_game_files_test
-                            zunt_game_board_test levelkit_test gdi_test platform_wnd_tests
-                            view_tests shell_tests crosscheck_test editor_tests
-                            zunt_startup_test hidpi_test)
-    cmake --preset sanitize
-    cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
-    ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'
+    local sanitize_targets=(resfile_test scaled_pictures_test program_resources_test
+                            zunt_game_files_test zunt_game_board_test levelkit_test gdi_test
+                            platform_wnd_tests view_tests shell_tests crosscheck_test
+                            editor_tests zunt_startup_test hidpi_test hidpi_screens_test)
+    step cmake --preset sanitize
+    step cmake --build --preset sanitize -j "$jobs" --target "${sanitize_targets[@]}"
+    step ctest --preset sanitize -j "$jobs" -L 'sanitize|platform|view|shell|crosscheck|editor'
 
     local fuzz_targets=(resfile_fuzz game_level_fuzz game_board_fuzz game_progress_fuzz)
-    cmake --preset fuzz
-    cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
-    ctest --preset fuzz -j "$jobs" -L fuzz
+    step cmake --preset fuzz
+    step cmake --build --preset fuzz -j "$jobs" --target "${fuzz_targets[@]}"
+    step ctest --preset fuzz -j "$jobs" -L fuzz
 }
 
 # The Windows builds make only what their checks need: the x64 one the
@@ -42,12 +51,12 @@ windows_lane() {
     local windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test
                            zunt_game_board_test view_tests shell_tests editor_tests
                            zunt-paint-busy-state windows-installer)
-    cmake --preset windows-x64
-    cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
-    ctest --preset windows-x64 -L windows
-    cmake --preset windows-x86
-    cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
-    ctest --preset windows-x86 -L windows
+    step cmake --preset windows-x64
+    step cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
+    step ctest --preset windows-x64 -L windows
+    step cmake --preset windows-x86
+    step cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
+    step ctest --preset windows-x86 -L windows
 }
 
 # The browser build makes only what its tests need: the page and its zip,
@@ -56,9 +65,9 @@ windows_lane() {
 web_lane() {
     local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
                        zunt-paint-busy-state)
-    cmake --preset web
-    cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
-    ctest --preset web -L web
+    step cmake --preset web
+    step cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
+    step ctest --preset web -L web
 }
 
 # Each lane writes its log here; `tail -f` one to follow it.
@@ -72,7 +81,7 @@ mkdir -p "$logs"
 start_lane() {
     (
         set +e
-        (set -e; "$1") >"$logs/$1.log" 2>&1
+        (set -e; "$1"; step true "${1%_lane} lane ended") >"$logs/$1.log" 2>&1
         echo $? >"$logs/$1.status"
     ) &
 }
