@@ -72,8 +72,8 @@ CEditView::~CEditView() {
     // clean-up.
     std::error_code error;
     for (const std::string& folder : m_testFolders)
-        if (std::filesystem::exists(std::filesystem::path(folder) / progressfile::kPath, error))
-            std::filesystem::remove_all(folder, error);
+        if (std::filesystem::exists(std::filesystem::u8path(folder) / progressfile::kPath, error))
+            std::filesystem::remove_all(std::filesystem::u8path(folder), error);
 }
 
 BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {

@@ -30,18 +30,18 @@ std::string MakeGameFolder() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path folder = base / ("zunt-test-game-" + std::to_string(random() % 1000000));
         if (fs::create_directory(folder, error) && fs::create_directory(folder / "levels", error))
-            return folder.string();
+            return folder.u8string();
     }
     return std::string();
 }
 
 // The game's program, beside this one's and named like it.
 std::string GameProgram() {
-    char path[4096];
-    if (GetModuleFileName(nullptr, path, sizeof path) == 0)
+    const std::string path = platform::ProgramPath();
+    if (path.empty())
         return std::string();
-    const fs::path self(path);
-    return (self.parent_path() / ("zunt" + self.extension().string())).string();
+    const fs::path self = fs::u8path(path);
+    return (self.parent_path() / ("zunt" + self.extension().u8string())).u8string();
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void CEditView::OnLevelTestInGame() {
     bool bStarted = false;
     if (!folder.empty()) {
         const int nPar = NoParReason(&m_answer) == 0 ? int(m_answer.moves.size()) : m_doc.m_nPar;
-        const std::string level = (fs::path(folder) / levelfile::PathFor(1)).string();
+        const std::string level = (fs::u8path(folder) / levelfile::PathFor(1)).u8string();
         bStarted =
             replacefile::Replace(level, m_doc.FileBytes(nPar)) &&
             reinterpret_cast<std::uintptr_t>(ShellExecute(m_hWnd, "open", GameProgram().c_str(),
@@ -61,7 +61,7 @@ void CEditView::OnLevelTestInGame() {
         if (bStarted)
             m_testFolders.push_back(folder);
         else
-            fs::remove_all(folder, error);
+            fs::remove_all(fs::u8path(folder), error);
     }
     if (!bStarted)
         MessageBox(LoadText(IDS_TEST_FAILED).c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);

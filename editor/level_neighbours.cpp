@@ -30,8 +30,8 @@ long LevelNumberOf(const std::string& name) {
 } // namespace
 
 std::string NeighbourLevel(const std::string& path, int nStep) {
-    const fs::path file(path);
-    const long current = LevelNumberOf(file.filename().string());
+    const fs::path file = fs::u8path(path);
+    const long current = LevelNumberOf(file.filename().u8string());
     if (current < 0)
         return std::string();
     std::set<long> numbers;
@@ -40,19 +40,19 @@ std::string NeighbourLevel(const std::string& path, int nStep) {
              it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error),
          end;
          !error && it != end; it.increment(error)) {
-        const long n = LevelNumberOf(it->path().filename().string());
+        const long n = LevelNumberOf(it->path().filename().u8string());
         if (n >= 0 && it->is_regular_file(error))
             numbers.insert(n);
     }
     if (nStep > 0) {
         const auto next = numbers.upper_bound(current);
         if (next != numbers.end())
-            return (file.parent_path() / ("level" + std::to_string(*next) + ".lvl")).string();
+            return (file.parent_path() / ("level" + std::to_string(*next) + ".lvl")).u8string();
     } else {
         const auto at = numbers.lower_bound(current);
         if (at != numbers.begin())
             return (file.parent_path() / ("level" + std::to_string(*std::prev(at)) + ".lvl"))
-                .string();
+                .u8string();
     }
     return std::string();
 }

@@ -33,12 +33,8 @@ HINSTANCE ShellExecute(HWND /*hwnd*/, const char* lpOperation, const char* lpFil
                                           QString::fromUtf8(directory.c_str())));
 }
 
-DWORD GetModuleFileName(HMODULE /*hModule*/, char* lpFilename, DWORD nSize) {
-    const std::string path = QCoreApplication::applicationFilePath().toStdString();
-    if (!lpFilename || path.size() + 1 > nSize)
-        return 0;
-    std::memcpy(lpFilename, path.c_str(), path.size() + 1);
-    return DWORD(path.size());
+std::string platform::ProgramPath() {
+    return QCoreApplication::applicationFilePath().toStdString();
 }
 
 namespace platform::testing {

@@ -31,12 +31,8 @@ HINSTANCE ShellExecute(HWND /*hwnd*/, const char* lpOperation, const char* lpFil
     return Result(false);
 }
 
-DWORD GetModuleFileName(HMODULE /*hModule*/, char* lpFilename, DWORD nSize) {
-    const std::size_t n = std::strlen(kProgramPath);
-    if (!lpFilename || n + 1 > nSize)
-        return 0;
-    std::memcpy(lpFilename, kProgramPath, n + 1);
-    return DWORD(n);
+std::string platform::ProgramPath() {
+    return kProgramPath;
 }
 
 namespace platform::testing {

@@ -18,11 +18,11 @@ std::vector<ACCEL> TableEntries(UINT nID) {
         return entries;
     }
     // The program's table is shared and freed with the program.
-    HACCEL hShared = ::LoadAcceleratorsA(pw::Instance(), MAKEINTRESOURCEA(nID));
+    HACCEL hShared = ::LoadAcceleratorsW(pw::Instance(), MAKEINTRESOURCEW(nID));
     if (!hShared)
         return entries;
-    entries.resize(std::size_t(::CopyAcceleratorTableA(hShared, nullptr, 0)));
-    ::CopyAcceleratorTableA(hShared, entries.data(), int(entries.size()));
+    entries.resize(std::size_t(::CopyAcceleratorTableW(hShared, nullptr, 0)));
+    ::CopyAcceleratorTableW(hShared, entries.data(), int(entries.size()));
     return entries;
 }
 
@@ -35,7 +35,7 @@ HACCEL ResourceAccelerators(UINT nID) {
     for (const ACCEL& entry : TableEntries(nID))
         if (entry.fVirt & FVIRTKEY)
             keys.push_back(entry);
-    return keys.empty() ? nullptr : ::CreateAcceleratorTableA(keys.data(), int(keys.size()));
+    return keys.empty() ? nullptr : ::CreateAcceleratorTableW(keys.data(), int(keys.size()));
 }
 
 // The table is the one of the top-level window the key was pressed in; the
@@ -46,7 +46,7 @@ bool TranslateFrameAccelerator(MSG* pMsg) {
         return false;
     const HWND hTop = pMsg->hwnd ? ::GetAncestor(pMsg->hwnd, GA_ROOT) : nullptr;
     const WndHandle* h = HandleOf(hTop);
-    return h && h->hAccel && ::TranslateAcceleratorA(hTop, h->hAccel, pMsg) != 0;
+    return h && h->hAccel && ::TranslateAcceleratorW(hTop, h->hAccel, pMsg) != 0;
 }
 
 } // namespace platform::win32

@@ -11,17 +11,18 @@ namespace {
 // A copy of the frame's window class with the icon of the frame's resource
 // id, registered once per class and icon, as the framework does for frames.
 const char* ClassWithIcon(const char* lpszClass, UINT nIDResource) {
-    WNDCLASSEXA wc{};
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    if (!::GetClassInfoExA(pw::Instance(), lpszClass, &wc))
+    if (!::GetClassInfoExW(pw::Instance(), pw::WideFromUtf8(lpszClass).c_str(), &wc))
         return lpszClass;
     static std::set<std::string> registered;
     auto [it, bNew] = registered.insert(std::string(lpszClass) + ":" + std::to_string(nIDResource));
     if (bNew) {
+        const std::wstring className = pw::WideFromUtf8(*it);
         wc.hIcon = pw::ResourceIcon(nIDResource, ::GetSystemMetrics(SM_CXICON));
         wc.hIconSm = pw::ResourceIcon(nIDResource, ::GetSystemMetrics(SM_CXSMICON));
-        wc.lpszClassName = it->c_str();
-        ::RegisterClassExA(&wc);
+        wc.lpszClassName = className.c_str();
+        ::RegisterClassExW(&wc);
     }
     return it->c_str();
 }

@@ -32,7 +32,7 @@ std::vector<DWORD> TemplateBytes(LPCSTR type, UINT nID) {
         return raw ? Aligned(raw->data(), raw->size()) : std::vector<DWORD>();
     }
     const HINSTANCE hInst = platform::win32::Instance();
-    HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA(nID), type);
+    HRSRC hRes = ::FindResourceW(hInst, MAKEINTRESOURCEW(nID), MAKEINTRESOURCEW(TypeNumber(type)));
     HGLOBAL hData = hRes ? ::LoadResource(hInst, hRes) : nullptr;
     const void* pData = hData ? ::LockResource(hData) : nullptr;
     if (!pData)
@@ -118,7 +118,7 @@ HICON ResourceIcon(UINT nID, int nSize) {
     if (it != cache.end())
         return it->second;
     HICON hIcon = Override() ? TestIcon(*Override(), nID, nSize)
-                             : static_cast<HICON>(::LoadImageA(Instance(), MAKEINTRESOURCEA(nID),
+                             : static_cast<HICON>(::LoadImageW(Instance(), MAKEINTRESOURCEW(nID),
                                                                IMAGE_ICON, nSize, nSize, 0));
     cache.emplace(key, hIcon);
     return hIcon;
@@ -126,9 +126,9 @@ HICON ResourceIcon(UINT nID, int nSize) {
 
 HMENU ResourceMenu(UINT nID) {
     if (!Override())
-        return ::LoadMenuA(Instance(), MAKEINTRESOURCEA(nID));
+        return ::LoadMenuW(Instance(), MAKEINTRESOURCEW(nID));
     const std::vector<DWORD> bytes = TemplateBytes(RT_MENU, nID);
-    return bytes.empty() ? nullptr : ::LoadMenuIndirectA(bytes.data());
+    return bytes.empty() ? nullptr : ::LoadMenuIndirectW(bytes.data());
 }
 
 std::vector<DWORD> DialogTemplateBytes(UINT nID) {

@@ -20,7 +20,7 @@ extern "C" void OnCloseSignal(int nSignal) {
     std::signal(nSignal, OnCloseSignal); // the C run-time resets it for each signal
     platform::SetSessionEnding();
     if (g_hMainWnd)
-        ::PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+        ::PostMessageW(g_hMainWnd, WM_CLOSE, 0, 0);
 }
 
 } // namespace

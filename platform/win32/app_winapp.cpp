@@ -53,11 +53,11 @@ void PrintToConsole(const char* lpszText, bool bError) {
 void RunMessageLoop(CWnd* pMainWnd) {
     pw::InstallCloseRequests(pMainWnd->GetSafeHwnd());
     MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (pw::TranslateFrameAccelerator(&msg))
             continue;
         ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::DispatchMessageW(&msg);
     }
     pw::RemoveCloseRequests();
 }

@@ -1,23 +1,27 @@
-// The clipboard: text in a moveable global block, handed to the window
-// system, which owns it from then on.
+// The clipboard: text as UTF-16 in a moveable global block, handed to the
+// window system, which owns it from then on and offers it in the other
+// text formats too.
 #include "platform/win32/win32_internal.h"
 
 #include "platform/testing.h"
 
 #include <cstring>
 
+namespace pw = platform::win32;
+
 BOOL CWnd::SetClipboardText(const char* lpszText) {
     if (!lpszText || !::OpenClipboard(m_hWnd))
         return FALSE;
     ::EmptyClipboard();
-    const std::size_t nBytes = std::strlen(lpszText) + 1;
+    const std::wstring text = pw::WideFromUtf8(lpszText);
+    const std::size_t nBytes = (text.size() + 1) * sizeof(wchar_t);
     HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
     bool bSet = false;
     if (hMem) {
         if (void* pMem = ::GlobalLock(hMem)) {
-            std::memcpy(pMem, lpszText, nBytes);
+            std::memcpy(pMem, text.c_str(), nBytes);
             ::GlobalUnlock(hMem);
-            bSet = ::SetClipboardData(CF_TEXT, hMem) != nullptr;
+            bSet = ::SetClipboardData(CF_UNICODETEXT, hMem) != nullptr;
         }
         if (!bSet)
             ::GlobalFree(hMem);
@@ -31,9 +35,9 @@ std::string ClipboardText() {
     std::string text;
     if (!::OpenClipboard(nullptr))
         return text;
-    if (HANDLE hMem = ::GetClipboardData(CF_TEXT)) {
-        if (const auto* pText = static_cast<const char*>(::GlobalLock(hMem))) {
-            text = pText;
+    if (HANDLE hMem = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* pText = static_cast<const wchar_t*>(::GlobalLock(hMem))) {
+            text = pw::Utf8FromWide(pText);
             ::GlobalUnlock(hMem);
         }
     }

@@ -39,7 +39,7 @@ void CentreOverOwner(HWND hDlg) {
     RECT rcArea;
     HWND hOwner = ::GetWindow(hDlg, GW_OWNER);
     if (!hOwner || !::GetWindowRect(hOwner, &rcArea))
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcArea, 0);
     RECT rc;
     ::GetWindowRect(hDlg, &rc);
     const int x = rcArea.left + ((rcArea.right - rcArea.left) - (rc.right - rc.left)) / 2;
@@ -59,7 +59,7 @@ void SetTestIcons(HWND hDlg, UINT nIDTemplate) {
         if (!hChild)
             break;
         if (item.windowClass == "STATIC" && (item.style & 0x1F) == SS_ICON && item.textOrdinal >= 0)
-            ::SendMessageA(hChild, STM_SETICON,
+            ::SendMessageW(hChild, STM_SETICON,
                            reinterpret_cast<WPARAM>(pw::ResourceIcon(UINT(item.textOrdinal), 0)),
                            0);
         hChild = ::GetWindow(hChild, GW_HWNDNEXT);
@@ -78,9 +78,9 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM /*wParam*/, LPARAM l
     if (pStart->bCentre)
         CentreOverOwner(hDlg);
     if (Hook())
-        ::PostMessageA(hDlg, WM_ZUNT_DIALOG_HOOK, 0, 0);
+        ::PostMessageW(hDlg, WM_ZUNT_DIALOG_HOOK, 0, 0);
     // The window was attached above; OnInitDialog runs through the object.
-    return ::SendMessageA(hDlg, WM_INITDIALOG, 0, 0) ? TRUE : FALSE;
+    return ::SendMessageW(hDlg, WM_INITDIALOG, 0, 0) ? TRUE : FALSE;
 }
 
 } // namespace
@@ -107,8 +107,9 @@ int CDialog::DoModal() {
     m_bEnded = false;
     m_nResult = IDCANCEL;
     DialogStart start{this, m_nIDTemplate, AsksToBeCentred(bytes)};
+    // A Unicode dialog: its template's texts are UTF-16 already.
     const INT_PTR nResult =
-        ::DialogBoxIndirectParamA(pw::Instance(), reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()),
+        ::DialogBoxIndirectParamW(pw::Instance(), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
                                   hOwner, &DialogProc, reinterpret_cast<LPARAM>(&start));
     if (nResult == -1)
         return -1;

@@ -1,6 +1,7 @@
 // Drawing on a context: solid fills, opaque text, copies of pixels, and the
 // colours that go with them.
 #include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_internal.h"
 
 COLORREF CDC::SetBkColor(COLORREF crColor) {
     return m_hDC != nullptr ? ::SetBkColor(m_hDC->hDC, crColor) : CLR_INVALID;
@@ -20,17 +21,20 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
         return;
     ::SetBkColor(m_hDC->hDC, clr);
     const RECT rc{x, y, x + cx, y + cy};
-    ::ExtTextOutA(m_hDC->hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+    ::ExtTextOutW(m_hDC->hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& str) {
     return TextOut(x, y, str.data(), int(str.size()));
 }
 
+// nCount bytes of UTF-8.
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
     if (m_hDC == nullptr || lpszString == nullptr || nCount < 0)
         return FALSE;
-    return ::TextOutA(m_hDC->hDC, x, y, lpszString, nCount);
+    const std::wstring text =
+        platform::win32::WideFromUtf8(std::string(lpszString, std::size_t(nCount)));
+    return ::TextOutW(m_hDC->hDC, x, y, text.c_str(), int(text.size()));
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,

@@ -3,7 +3,7 @@
 #include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_internal.h"
 
-#include <cstring>
+#include <iterator>
 
 namespace platform {
 
@@ -21,6 +21,7 @@ GdiHandle::~GdiHandle() {
 
 using platform::GdiHandle;
 
+// The callers' records are the window system's narrow ones (BITMAP, LOGFONT).
 int CGdiObject::GetObject(int nCount, void* pObject) const {
     if (m_hObject == nullptr || m_hObject->hObject == nullptr)
         return 0;
@@ -32,8 +33,8 @@ int CGdiObject::GetObject(int nCount, void* pObject) const {
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     if (m_hObject != nullptr)
         return FALSE;
-    auto hBitmap = static_cast<HBITMAP>(::LoadImageA(platform::win32::Instance(),
-                                                     MAKEINTRESOURCEA(nIDResource), IMAGE_BITMAP, 0,
+    auto hBitmap = static_cast<HBITMAP>(::LoadImageW(platform::win32::Instance(),
+                                                     MAKEINTRESOURCEW(nIDResource), IMAGE_BITMAP, 0,
                                                      0, LR_CREATEDIBSECTION));
     if (hBitmap == nullptr)
         return FALSE;
@@ -66,13 +67,14 @@ BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC) 
         nDpi = ::GetDeviceCaps(hScreen, LOGPIXELSY);
         ::ReleaseDC(nullptr, hScreen);
     }
-    LOGFONTA lf{};
+    LOGFONTW lf{};
     lf.lfHeight = -(nDpi * nPointSize / 720);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     if (lpszFaceName != nullptr)
-        std::strncpy(lf.lfFaceName, lpszFaceName, sizeof lf.lfFaceName - 1);
-    HFONT hFont = ::CreateFontIndirectA(&lf);
+        platform::win32::WideFromUtf8(lpszFaceName)
+            .copy(lf.lfFaceName, std::size(lf.lfFaceName) - 1);
+    HFONT hFont = ::CreateFontIndirectW(&lf);
     if (hFont == nullptr)
         return FALSE;
     Attach(new GdiHandle(GdiHandle::Type::Font, hFont, true));

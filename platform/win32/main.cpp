@@ -3,6 +3,7 @@
 #include "platform/win32/win32_internal.h"
 
 #include "platform/app.h"
+#include "platform/shell.h"
 
 #include <string>
 #include <vector>
@@ -26,12 +27,10 @@ std::vector<std::string> Arguments() {
     if (__wgetmainargs(&argc, &argv, &env, 0, &startInfo) == 0)
         for (int i = 0; i < argc; ++i)
             args.push_back(pw::Utf8FromWide(argv[i]));
-    std::wstring module(32768, L'\0');
-    const DWORD n = ::GetModuleFileNameW(nullptr, module.data(), DWORD(module.size()));
-    const std::string program = pw::Utf8FromWide(module.c_str(), int(n));
+    const std::string program = platform::ProgramPath();
     if (args.empty())
         args.push_back(program);
-    else if (n > 0 && n < module.size())
+    else if (!program.empty())
         args[0] = program;
     return args;
 }

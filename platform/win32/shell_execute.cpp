@@ -1,6 +1,7 @@
 // Starting another program as a process of its own, or telling the test
-// about it. A program is started by the kernel directly: opening documents
-// with the shell is not needed, and the game need not load the shell's DLL.
+// about it, and this program's own path. A program is started by the kernel
+// directly: opening documents with the shell is not needed, and the game
+// need not load the shell's DLL.
 #include "platform/win32/win32_internal.h"
 
 #include "platform/shell.h"
@@ -58,6 +59,16 @@ HINSTANCE ShellExecute(HWND /*hwnd*/, const char* lpOperation, const char* lpFil
         return Result(TestHandler()(lpFile, params, lpDirectory ? lpDirectory : ""));
     const char* directory = lpDirectory && *lpDirectory ? lpDirectory : nullptr;
     return Result(StartProcess(lpFile, params, directory, nShowCmd));
+}
+
+// Room for the longest path the system has; a path that did not fit would
+// come back cut, filling the buffer.
+std::string platform::ProgramPath() {
+    std::wstring path(32768, L'\0');
+    const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    if (n == 0 || n >= path.size())
+        return std::string();
+    return win32::Utf8FromWide(path.c_str(), int(n));
 }
 
 namespace platform::testing {

@@ -5,6 +5,9 @@
 #include "platform/testing.h"
 
 #include <cctype>
+#include <iterator>
+
+namespace pw = platform::win32;
 
 namespace platform::testing {
 namespace {
@@ -34,7 +37,8 @@ std::string WithoutPrefix(const std::string& text) {
 
 SIZE TextExtent(HDC hDC, const std::string& text) {
     SIZE size{0, 0};
-    ::GetTextExtentPoint32A(hDC, text.c_str(), int(text.size()), &size);
+    const std::wstring wide = pw::WideFromUtf8(text);
+    ::GetTextExtentPoint32W(hDC, wide.c_str(), int(wide.size()), &size);
     return size;
 }
 
@@ -92,22 +96,22 @@ bool Fits(HDC hDC, const std::string& shown, int nWidth, int nHeight) {
 DialogControl Describe(HWND hDlg, HWND hCtrl) {
     DialogControl c;
     c.nID = ::GetDlgCtrlID(hCtrl);
-    char name[64] = "";
-    ::GetClassNameA(hCtrl, name, int(sizeof name));
-    c.windowClass = Upper(name);
-    c.dwStyle = DWORD(::GetWindowLongA(hCtrl, GWL_STYLE));
+    wchar_t name[64] = L"";
+    ::GetClassNameW(hCtrl, name, int(std::size(name)));
+    c.windowClass = Upper(pw::Utf8FromWide(name));
+    c.dwStyle = DWORD(::GetWindowLongW(hCtrl, GWL_STYLE));
     RECT rc;
     ::GetWindowRect(hCtrl, &rc);
     ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
     c.rect = CRect(rc);
-    char text[512] = "";
-    ::GetWindowTextA(hCtrl, text, int(sizeof text));
-    c.text = text;
+    wchar_t text[512] = L"";
+    ::GetWindowTextW(hCtrl, text, int(std::size(text)));
+    c.text = pw::Utf8FromWide(text);
     c.bVisible = (c.dwStyle & WS_VISIBLE) != 0;
 
     HDC hDC = ::GetDC(hCtrl);
     HGDIOBJ hOldFont =
-        ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(hCtrl, WM_GETFONT, 0, 0)));
+        ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(hCtrl, WM_GETFONT, 0, 0)));
     if (c.windowClass == "BUTTON") {
         const int nWidth = c.rect.Width() - 2 * BUTTON_MARGIN;
         c.shownText = WithoutPrefix(c.text);
@@ -117,7 +121,7 @@ DialogControl Describe(HWND hDlg, HWND hCtrl) {
         c.bTextFits = Fits(hDC, c.shownText, nWidth, c.rect.Height() - 2 * BUTTON_MARGIN);
     } else if (c.windowClass == "STATIC") {
         if ((c.dwStyle & SS_TYPE_MASK) == SS_ICON) {
-            c.bHasPicture = ::SendMessageA(hCtrl, STM_GETICON, 0, 0) != 0;
+            c.bHasPicture = ::SendMessageW(hCtrl, STM_GETICON, 0, 0) != 0;
         } else {
             c.shownText = c.dwStyle & SS_NOPREFIX ? c.text : WithoutPrefix(c.text);
             c.bTextFits = Fits(hDC, c.shownText, c.rect.Width(), c.rect.Height());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace pw = platform::win32;
 
@@ -21,7 +22,7 @@ bool IsExtendedKey(UINT vk) {
 }
 
 LPARAM KeyParam(UINT vk, WORD flags) {
-    const WORD scan = WORD(::MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
+    const WORD scan = WORD(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) & 0xFF);
     return MAKELPARAM(1, WORD(scan | flags | (IsExtendedKey(vk) ? KF_EXTENDED_KEY : 0)));
 }
 
@@ -31,9 +32,9 @@ bool IsDialog(HWND hWnd) {
 }
 
 std::string MenuText(HMENU hMenu, UINT nPos) {
-    char text[256] = "";
-    ::GetMenuStringA(hMenu, nPos, text, int(sizeof text), MF_BYPOSITION);
-    return text;
+    wchar_t text[256] = L"";
+    ::GetMenuStringW(hMenu, nPos, text, int(std::size(text)), MF_BYPOSITION);
+    return pw::Utf8FromWide(text);
 }
 
 // Opens each pop-up of the frame's menu in turn (WM_INITMENUPOPUP brings its
@@ -49,7 +50,7 @@ template <class Visit> bool VisitMenuItems(CWnd* pFrame, Visit visit) {
         HMENU hPopup = ::GetSubMenu(hMenu, i);
         if (!hPopup)
             continue;
-        ::SendMessageA(pFrame->m_hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup),
+        ::SendMessageW(pFrame->m_hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup),
                        MAKELPARAM(WORD(i), FALSE));
         const std::string popup = MenuText(hMenu, UINT(i));
         const int nItems = ::GetMenuItemCount(hPopup);
@@ -74,11 +75,11 @@ void ProcessEvents(int nMilliseconds) {
     const ULONGLONG end = ::GetTickCount64() + ULONGLONG(std::max(nMilliseconds, 0));
     for (;;) {
         MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT || pw::TranslateFrameAccelerator(&msg))
                 continue;
             ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
+            ::DispatchMessageW(&msg);
         }
         const ULONGLONG now = ::GetTickCount64();
         if (now >= end)
@@ -128,22 +129,22 @@ void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool /*shift*/, bool aut
     if (IsDialog(hWnd)) {
         HWND hFocus = ::GetFocus();
         const HWND hTarget = hFocus && ::IsChild(hWnd, hFocus) ? hFocus : hWnd;
-        ::PostMessageA(hTarget, WM_KEYDOWN, vk, down);
-        ::PostMessageA(hTarget, WM_KEYUP, vk, up);
+        ::PostMessageW(hTarget, WM_KEYDOWN, vk, down);
+        ::PostMessageW(hTarget, WM_KEYUP, vk, up);
         return;
     }
     // The press goes through the frame's accelerators, as the message loop
     // takes it; the release reaches the window either way.
     MSG msg{hWnd, WM_KEYDOWN, vk, down, 0, {0, 0}};
     if (!pw::TranslateFrameAccelerator(&msg))
-        ::SendMessageA(hWnd, WM_KEYDOWN, vk, down);
+        ::SendMessageW(hWnd, WM_KEYDOWN, vk, down);
     if (::IsWindow(hWnd))
-        ::SendMessageA(hWnd, WM_KEYUP, vk, up);
+        ::SendMessageW(hWnd, WM_KEYUP, vk, up);
 }
 
 void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
     if (pWnd && pWnd->m_hWnd)
-        ::SendMessageA(pWnd->m_hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, press ? MK_LBUTTON : 0,
+        ::SendMessageW(pWnd->m_hWnd, press ? WM_LBUTTONDOWN : WM_LBUTTONUP, press ? MK_LBUTTON : 0,
                        MAKELPARAM(WORD(x), WORD(y)));
 }
 
@@ -169,7 +170,7 @@ void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags) {
     default:
         return;
     }
-    ::SendMessageA(pWnd->m_hWnd, message, nFlags, MAKELPARAM(WORD(x), WORD(y)));
+    ::SendMessageW(pWnd->m_hWnd, message, nFlags, MAKELPARAM(WORD(x), WORD(y)));
 }
 
 // The second press of a double click is a double-click message only for a
@@ -179,21 +180,21 @@ void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
         return;
     const HWND hWnd = pWnd->m_hWnd;
     const LPARAM point = MAKELPARAM(WORD(x), WORD(y));
-    ::SendMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    ::SendMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
     if (::IsWindow(hWnd))
-        ::SendMessageA(hWnd, WM_LBUTTONUP, 0, point);
+        ::SendMessageW(hWnd, WM_LBUTTONUP, 0, point);
     if (!doubleClick || !::IsWindow(hWnd))
         return;
-    const bool bDbl = (::GetClassLongA(hWnd, GCL_STYLE) & CS_DBLCLKS) != 0;
-    ::SendMessageA(hWnd, bDbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
+    const bool bDbl = (::GetClassLongW(hWnd, GCL_STYLE) & CS_DBLCLKS) != 0;
+    ::SendMessageW(hWnd, bDbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
     if (::IsWindow(hWnd))
-        ::SendMessageA(hWnd, WM_LBUTTONUP, 0, point);
+        ::SendMessageW(hWnd, WM_LBUTTONUP, 0, point);
 }
 
 // The close box: the system command of the top-level window.
 void SendClose(CWnd* pWnd) {
     if (pWnd && pWnd->m_hWnd)
-        ::SendMessageA(::GetAncestor(pWnd->m_hWnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ::SendMessageW(::GetAncestor(pWnd->m_hWnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 // The window is painted afresh through its paint messages, then read back

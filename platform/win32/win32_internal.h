@@ -25,6 +25,11 @@ struct WndHandle {
     bool bDestroySent = false;
     // A frame's accelerator table, owned by the record.
     HACCEL hAccel = nullptr;
+    // While WM_NCCREATE or WM_CREATE is delivered: the UTF-8 creation record
+    // the object was given and the window system's own, which the default
+    // processing gets instead.
+    LPARAM lNarrowCreate = 0;
+    LPARAM lWideCreate = 0;
 
     WndHandle() = default;
     WndHandle(const WndHandle&) = delete;
@@ -74,6 +79,7 @@ HACCEL ResourceAccelerators(UINT nID);
 std::vector<DWORD> DialogTemplateBytes(UINT nID);
 
 // UTF-8, the text of the program, to and from UTF-16, the window system's.
+// Every call of the window system that takes or gives text is its W form.
 std::wstring WideFromUtf8(const std::string& utf8);
 // nLength -1: up to the terminator.
 std::string Utf8FromWide(const wchar_t* wide, int nLength = -1);

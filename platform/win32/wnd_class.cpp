@@ -1,5 +1,6 @@
 // Window classes: registered once per set of attributes under a generated
-// name, all with the backend's one window procedure.
+// name, all with the backend's one window procedure. They are Unicode
+// classes, so the windows made from them take and give their texts as UTF-16.
 #include "platform/win32/win32_internal.h"
 
 #include <cstdio>
@@ -14,16 +15,21 @@ const char* AfxRegisterWndClass(UINT nClassStyle, platform::CursorName hCursor, 
     static std::set<std::string> registered;
     auto [it, bNew] = registered.insert(name);
     if (bNew) {
-        WNDCLASSEXA wc{};
+        const std::wstring className = platform::win32::WideFromUtf8(*it);
+        WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         wc.style = nClassStyle;
         wc.lpfnWndProc = &platform::win32::WndProc;
         wc.hInstance = platform::win32::Instance();
-        wc.hCursor = hCursor ? ::LoadCursorA(nullptr, hCursor) : nullptr;
+        // The system's cursors are named by number.
+        wc.hCursor =
+            hCursor ? ::LoadCursorW(nullptr,
+                                    MAKEINTRESOURCEW(LOWORD(reinterpret_cast<ULONG_PTR>(hCursor))))
+                    : nullptr;
         wc.hbrBackground = reinterpret_cast<HBRUSH>(INT_PTR(hbrBackground));
         wc.hIcon = hIcon ? platform::win32::ResourceIcon(UINT(hIcon), 0) : nullptr;
-        wc.lpszClassName = it->c_str();
-        ::RegisterClassExA(&wc);
+        wc.lpszClassName = className.c_str();
+        ::RegisterClassExW(&wc);
     }
     // Set nodes never move, so the text stays valid for the program's life.
     return it->c_str();

@@ -4,6 +4,9 @@
 
 #include "platform/testing.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pw = platform::win32;
 
 void CWnd::InvalidateRect(const RECT* lpRect, BOOL bErase) {
@@ -67,11 +70,11 @@ CWnd* CWnd::GetFocus() {
 }
 
 DWORD CWnd::GetStyle() const {
-    return m_hWnd ? DWORD(::GetWindowLongA(m_hWnd, GWL_STYLE)) : 0;
+    return m_hWnd ? DWORD(::GetWindowLongW(m_hWnd, GWL_STYLE)) : 0;
 }
 
 DWORD CWnd::GetExStyle() const {
-    return m_hWnd ? DWORD(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)) : 0;
+    return m_hWnd ? DWORD(::GetWindowLongW(m_hWnd, GWL_EXSTYLE)) : 0;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
@@ -82,16 +85,25 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return m_hWnd ? ::EnableWindow(m_hWnd, bEnable) : FALSE;
 }
 
+// The text in UTF-8, cut to the buffer's size in bytes as on every backend.
 int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
     if (!lpszStringBuf || nMaxCount <= 0)
         return 0;
-    lpszStringBuf[0] = '\0';
-    return m_hWnd ? ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount) : 0;
+    std::string text;
+    if (m_hWnd) {
+        std::wstring wide(std::size_t(::GetWindowTextLengthW(m_hWnd)) + 1, L'\0');
+        const int n = ::GetWindowTextW(m_hWnd, wide.data(), int(wide.size()));
+        text = pw::Utf8FromWide(wide.c_str(), n);
+    }
+    const std::size_t n = std::min(text.size(), std::size_t(nMaxCount - 1));
+    std::memcpy(lpszStringBuf, text.data(), n);
+    lpszStringBuf[n] = '\0';
+    return int(n);
 }
 
 void CWnd::SetWindowText(const char* lpszString) {
     if (m_hWnd)
-        ::SetWindowTextA(m_hWnd, lpszString ? lpszString : "");
+        ::SetWindowTextW(m_hWnd, pw::WideFromUtf8(lpszString ? lpszString : "").c_str());
 }
 
 namespace platform::testing {

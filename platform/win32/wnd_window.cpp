@@ -51,21 +51,26 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd)
         return 0;
     const platform::WndHandle* h = pw::HandleOf(m_hWnd);
+    // The object was given the creation record in UTF-8; the window system
+    // wants its own.
+    if (h && (message == WM_NCCREATE || message == WM_CREATE) && lParam &&
+        lParam == h->lNarrowCreate)
+        lParam = h->lWideCreate;
     if (h && h->pfnSuper)
-        return ::CallWindowProcA(h->pfnSuper, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+        return ::CallWindowProcW(h->pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd)
         return 0;
-    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd)
         return FALSE;
-    return ::PostMessageA(m_hWnd, message, wParam, lParam);
+    return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {

@@ -304,11 +304,16 @@ TEST(EditCommandLineTest, TakesOneFileAndOptionsOnlyBeforeTheEnd) {
 
 // The level files of the folder go by number (level9, level10), not by
 // name; other files are not levels; unsaved changes are asked about first.
+// The folder's name is outside any one code page.
 TEST_F(FilesTest, PreviousAndNextLevelFileGoByNumber) {
     Start();
+    const std::filesystem::path folder =
+        m_folder.Path() / std::filesystem::u8path(u8"Игра 游戏 🧩");
+    std::filesystem::create_directory(folder);
+    const auto PathOf = [&folder](const char* name) { return (folder / name).u8string(); };
     for (const char* name : {"level1.lvl", "level2.lvl", "level9.lvl", "level10.lvl"})
-        WriteBytes(PathOf(name), LevelBytes(PairBoard(), "1", "\r\n"));
-    WriteBytes(PathOf("level3.txt"), "not a level");
+        WriteBytes(folder / name, LevelBytes(PairBoard(), "1", "\r\n"));
+    WriteBytes(folder / "level3.txt", "not a level");
     ASSERT_TRUE(View().OpenFile(PathOf("level2.lvl")));
     const struct {
         UINT nCommand;

@@ -52,12 +52,12 @@ TEST_F(LaunchTest, TheGameStartsOnTheBoardInAFolderOfItsOwn) {
     ASSERT_EQ(m_launches.size(), 1u);
     const Launch& launch = m_launches[0];
     // The game's program, from beside this one and named as programs are here.
-    char self[4096];
-    ASSERT_NE(GetModuleFileName(nullptr, self, sizeof self), 0u);
-    const fs::path program(launch.file);
+    const fs::path self = fs::u8path(platform::ProgramPath());
+    ASSERT_FALSE(self.empty());
+    const fs::path program = fs::u8path(launch.file);
     EXPECT_EQ(program.stem(), "zunt");
-    EXPECT_EQ(program.extension(), fs::path(self).extension());
-    EXPECT_EQ(program.parent_path(), fs::path(self).parent_path());
+    EXPECT_EQ(program.extension(), self.extension());
+    EXPECT_EQ(program.parent_path(), self.parent_path());
     EXPECT_TRUE(launch.params.empty());
     EXPECT_EQ(launch.level, LevelBytes(PairBoard(), "1", "\r\n")) << "par: the shortest solution";
     EXPECT_NE(fs::canonical(launch.directory), fs::canonical(m_folder.Path()));

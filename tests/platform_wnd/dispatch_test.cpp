@@ -227,3 +227,41 @@ TEST_F(DispatchTest, MinimiseReportsAZeroSizeAndRestoreTheFullSizeAgain) {
     for (const Msg& m : view.Only(WM_SIZE))
         EXPECT_EQ(m.lParam, MAKELPARAM(WORD(rcBefore.Width()), WORD(rcBefore.Height())));
 }
+
+// Texts cross to the window system and back whole, whatever their script:
+// Cyrillic, CJK and a character beyond 16 bits. On Windows the system's own
+// reading of a text must agree too, since a round trip through a narrow code
+// page gives back the bytes it was given.
+TEST_F(DispatchTest, WindowTextsKeepEveryCharacter) {
+    const std::string name = u8"Игра 游戏 🧩";
+    const std::string title = name + u8" — Редактор";
+    CTestWnd child;
+    ASSERT_TRUE(child.CWnd::Create(nullptr, name.c_str(), WS_CHILD | WS_VISIBLE,
+                                   CRect(0, 0, 10, 10), m_pView, 9));
+    EXPECT_EQ(child.m_createName, name) << "the name OnCreate was given";
+    m_pFrame->SetWindowText(title.c_str());
+    const struct {
+        CWnd* pWnd;
+        std::string text;
+        const wchar_t* shown;
+    } cases[] = {
+        {&child, name, L"Игра 游戏 🧩"},
+        {m_pFrame, title, L"Игра 游戏 🧩 — Редактор"},
+    };
+    for (const auto& c : cases) {
+        char buffer[128];
+        EXPECT_EQ(c.pWnd->GetWindowText(buffer, int(sizeof buffer)), int(c.text.size()));
+        EXPECT_EQ(buffer, c.text);
+        // A short buffer gets what fits and its terminator.
+        char small[6];
+        EXPECT_EQ(c.pWnd->GetWindowText(small, int(sizeof small)), 5);
+        EXPECT_EQ(std::string(small), c.text.substr(0, 5));
+#ifdef _WIN32
+        wchar_t shown[64] = L"";
+        ::GetWindowTextW(c.pWnd->m_hWnd, shown, 64);
+        EXPECT_EQ(std::wstring(shown), c.shown);
+#else
+        (void)c.shown;
+#endif
+    }
+}

@@ -50,6 +50,7 @@ LRESULT CTestWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int CTestWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
     m_create = *lpCreateStruct;
+    m_createName = lpCreateStruct->lpszName ? lpCreateStruct->lpszName : "";
     m_log.push_back({WM_CREATE, 0, 0});
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;

@@ -38,6 +38,7 @@ public:
     std::vector<Msg> m_log;       // what the handlers were given
     std::vector<UINT> m_defaults; // messages that reached the default processing
     CREATESTRUCT m_create{};
+    std::string m_createName; // the window's name as OnCreate was given it
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int Count(UINT message) const;

@@ -3,6 +3,8 @@
 
 #include "platform/wnd.h"
 
+#include <string>
+
 #ifdef _WIN32
 // The platform's own ShellExecute stands in for the shell's, so that a test
 // sees the programs it would start; the shell's header must not rename it.
@@ -10,12 +12,13 @@
 #else
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
-
-// The full path of this program's file (hModule null); returns its length,
-// 0 when the buffer is too small. On Windows it is the system's own.
-DWORD GetModuleFileName(HMODULE hModule, char* lpFilename, DWORD nSize);
 #endif
+
+namespace platform {
+// The full path of this program's file in UTF-8, whatever characters its
+// folders are named with; empty when the system does not tell.
+std::string ProgramPath();
+} // namespace platform
 
 // Starts the program lpFile with the arguments lpParameters (null for none)
 // in the working folder lpDirectory (null: this program's), without waiting
