@@ -65,6 +65,7 @@ windows_lane() {
 web_lane() {
     local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
                        zunt-paint-busy-state)
+    web_targets+=(shell_tests platform_wnd_tests)
     step cmake --preset web
     step cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
     step ctest --preset web -L web

@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/common/app_backend.h"
 #include "platform/common/wnd_backend.h"
+#include "platform/common/wnd_class.h"
 #include "platform/qt/wnd_widget.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,11 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace platform {
 
 namespace qt {
 namespace {
-
-std::unordered_set<const WndHandle*>& LiveHandles() {
-    static std::unordered_set<const WndHandle*> live;
-    return live;
-}
 
 std::unordered_map<const QWidget*, WndHandle*>& WidgetMap() {
     static std::unordered_map<const QWidget*, WndHandle*> map;
@@ -113,7 +108,7 @@ void Free(WndHandle* h) {
         auto& siblings = h->pParent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
     }
-    LiveHandles().erase(h);
+    RemoveLive(h);
     CWnd* pWnd = h->pWnd;
     const bool bCreated = h->bCreated;
     pWnd->m_hWnd = nullptr;
@@ -128,10 +123,6 @@ void Free(WndHandle* h) {
 }
 
 } // namespace
-
-bool IsLive(const WndHandle* h) {
-    return h && LiveHandles().count(h) != 0;
-}
 
 WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, QWidget* pOuter,
                         QWidget* pClient) {
@@ -155,7 +146,7 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, 
     }
     Link(h->outer, h);
     Link(h->client, h);
-    LiveHandles().insert(h);
+    AddLive(h);
     if (pParent)
         pParent->children.push_back(h);
     pWnd->m_hWnd = h;
