@@ -60,8 +60,8 @@ windows_lane() {
 }
 
 # The browser build makes only what its tests need: the page and its zip,
-# the test programs run under Node and the picture program; the page itself
-# is played in headless Chromium.
+# the test programs run under Node and the picture program, and those run
+# in a page of headless Chromium; the page itself is played there too.
 web_lane() {
     local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
                        zunt-paint-busy-state)
