@@ -6,7 +6,8 @@
 //   node run_in_page.mjs PROGRAM.js [ARGUMENTS...]
 //
 // The program's folder is served on 127.0.0.1 beside a page of our own that
-// loads it; its files live in the page's memory.
+// loads it; its files live in the page's memory. A run that has not ended
+// after 240 s fails (ZUNT_PAGE_TIME_LIMIT_MS sets another limit).
 import fs from 'node:fs';
 import path from 'node:path';
 import {launch, serve} from './page_session.mjs';
