@@ -2,6 +2,7 @@
 // records are alive, and the calls that need nothing else of the backend.
 #include "platform/common/wnd_records.h"
 #include "backend/wnd.h"
+#include "platform/common/wnd_class.h"
 
 #include "platform/testing.h"
 
@@ -22,8 +23,23 @@ bool IsLive(const WndHandle* h) {
     return h && LiveHandles().count(h) != 0;
 }
 
-void AddLive(const WndHandle* h) {
+void FillRecord(WndHandle* h, CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs) {
+    h->pWnd = pWnd;
+    h->pParent = pParent;
+    h->dwStyle = DWORD(cs.style);
+    h->dwExStyle = cs.dwExStyle;
+    h->nID = cs.hMenu;
+    h->text = cs.lpszName ? cs.lpszName : "";
+    const WndClass wc = LookupWndClass(cs.lpszClass);
+    h->nClassStyle = wc.nClassStyle;
+    h->bClassBackground = wc.hbrBackground != 0;
+}
+
+void AddLive(WndHandle* h) {
     LiveHandles().insert(h);
+    if (h->pParent)
+        h->pParent->children.push_back(h);
+    h->pWnd->m_hWnd = h;
 }
 
 void RemoveLive(const WndHandle* h) {

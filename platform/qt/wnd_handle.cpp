@@ -4,7 +4,6 @@
 #include "platform/app.h"
 #include "platform/common/app_backend.h"
 #include "platform/common/wnd_backend.h"
-#include "platform/common/wnd_class.h"
 #include "platform/qt/wnd_widget.h"
 
 #include <QCoreApplication>
@@ -127,15 +126,7 @@ void Free(WndHandle* h) {
 WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, QWidget* pOuter,
                         QWidget* pClient) {
     auto* h = new WndHandle;
-    h->pWnd = pWnd;
-    h->pParent = pParent;
-    h->dwStyle = DWORD(cs.style);
-    h->dwExStyle = cs.dwExStyle;
-    h->nID = cs.hMenu;
-    h->text = cs.lpszName ? cs.lpszName : "";
-    const WndClass wc = LookupWndClass(cs.lpszClass);
-    h->nClassStyle = wc.nClassStyle;
-    h->bClassBackground = wc.hbrBackground != 0;
+    FillRecord(h, pWnd, pParent, cs);
     if (pOuter) {
         h->outer = pOuter;
         h->client = pClient ? pClient : pOuter;
@@ -147,9 +138,6 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, 
     Link(h->outer, h);
     Link(h->client, h);
     AddLive(h);
-    if (pParent)
-        pParent->children.push_back(h);
-    pWnd->m_hWnd = h;
     return h;
 }
 

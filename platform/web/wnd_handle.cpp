@@ -3,7 +3,6 @@
 
 #include "platform/common/app_backend.h"
 #include "platform/common/wnd_backend.h"
-#include "platform/common/wnd_class.h"
 #include "platform/web/js_bridge.h"
 
 #include <algorithm>
@@ -67,20 +66,9 @@ WndHandle* FromId(int nId) {
 
 WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs) {
     auto* h = new WndHandle;
-    h->pWnd = pWnd;
-    h->pParent = pParent;
-    h->dwStyle = DWORD(cs.style);
-    h->dwExStyle = cs.dwExStyle;
+    FillRecord(h, pWnd, pParent, cs);
     h->bEnabled = (cs.style & WS_DISABLED) == 0;
-    h->nID = cs.hMenu;
-    h->text = cs.lpszName ? cs.lpszName : "";
-    const WndClass wc = LookupWndClass(cs.lpszClass);
-    h->nClassStyle = wc.nClassStyle;
-    h->bClassBackground = wc.hbrBackground != 0;
     AddLive(h);
-    if (pParent)
-        pParent->children.push_back(h);
-    pWnd->m_hWnd = h;
     return h;
 }
 
