@@ -67,11 +67,12 @@ windows_lane() {
 }
 
 # The browser build makes only what its tests need: the page and its zip,
-# the test programs run under Node and the picture program; the page itself
-# is played in headless Chromium.
+# the test programs run under Node and the picture program, and those run
+# in a page of headless Chromium; the page itself is played there too.
 web_lane() {
     local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
                        zunt-paint-busy-state)
+    web_targets+=(shell_tests platform_wnd_tests)
     step cmake --preset web
     step cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
     step ctest --preset web -L web

@@ -1,34 +1,18 @@
 // Starting another program: a page starts none. The program's own path is
 // the one the page gives it.
-#include "platform/shell.h"
-#include "platform/testing.h"
+#include "platform/common/app_backend.h"
 
-#include <cstdint>
+#include "platform/shell.h"
+
 #include <cstring>
 
 namespace {
-platform::testing::ShellExecuteHandler& TestHandler() {
-    static platform::testing::ShellExecuteHandler handler;
-    return handler;
-}
-
-// The values the window system gives for a start that worked and for a file
-// it could not start.
-HINSTANCE Result(bool bStarted) {
-    return reinterpret_cast<HINSTANCE>(std::uintptr_t(bStarted ? 33 : 2));
-}
-
 constexpr const char* kProgramPath = "/zunt/zunt";
 } // namespace
 
-HINSTANCE ShellExecute(HWND /*hwnd*/, const char* lpOperation, const char* lpFile,
-                       const char* lpParameters, const char* lpDirectory, int /*nShowCmd*/) {
-    if (!lpFile || (lpOperation && std::strcmp(lpOperation, "open") != 0))
-        return Result(false);
-    if (TestHandler())
-        return Result(TestHandler()(lpFile, lpParameters ? lpParameters : "",
-                                    lpDirectory ? lpDirectory : ""));
-    return Result(false);
+bool platform::backend::StartProgram(const char* /*lpFile*/, const std::string& /*params*/,
+                                     const char* /*lpDirectory*/, int /*nShowCmd*/) {
+    return false;
 }
 
 DWORD GetModuleFileName(HMODULE /*hModule*/, char* lpFilename, DWORD nSize) {
@@ -38,9 +22,3 @@ DWORD GetModuleFileName(HMODULE /*hModule*/, char* lpFilename, DWORD nSize) {
     std::memcpy(lpFilename, kProgramPath, n + 1);
     return DWORD(n);
 }
-
-namespace platform::testing {
-void SetShellExecuteHandler(ShellExecuteHandler handler) {
-    TestHandler() = std::move(handler);
-}
-} // namespace platform::testing
