@@ -8,6 +8,19 @@
 # name, and CTest pads every line to the longest name.
 #   zunt_gtest(<target> [gtest_discover_tests options...])
 function(zunt_gtest target)
+  # A test program's files share most of what they include (GoogleTest and
+  # the game's headers), and reading it takes about half of each file's
+  # compile time: they compile as one.
+  # GCC would warn of each fixture of a file's own (anonymous) namespace,
+  # since that file is no longer the main one.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # The code under test is optimised as configured; the tests' own code,
+  # mostly GoogleTest's expanded assertions, gains nothing from the full
+  # optimiser but its compile time, so it is optimised only for debugging
+  # (Emscripten's compiler driver knows no -Og; -O1 is the nearest).
+  target_compile_options(${target} PRIVATE
+                         $<$<NOT:$<CONFIG:Debug>>:$<IF:$<CXX_COMPILER_ID:GNU>,-Og,-O1>>)
   if(ZUNT_PLATFORM STREQUAL "win32")
     zunt_windows_test(${target} COMMAND ${target})
   elseif(ZUNT_PLATFORM STREQUAL "web")

@@ -27,3 +27,14 @@ function(zunt_web_test name)
   add_test(NAME ${name} ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 300)
 endfunction()
+
+# A test program that needs a page (the canvas that draws and measures texts,
+# the page's modal boxes) runs in headless Chromium: one test, labelled "web",
+# whose files live in the page's memory.
+set(ZUNT_PAGE_PROGRAM_OPTIONS -sEXIT_RUNTIME=1 -O1)
+function(zunt_web_page_test target)
+  target_link_options(${target} PRIVATE ${ZUNT_PAGE_PROGRAM_OPTIONS})
+  add_test(NAME ${target} COMMAND ${ZUNT_NODE} ${PROJECT_SOURCE_DIR}/tests/web/run_in_page.mjs
+                                  $<TARGET_FILE:${target}>)
+  set_tests_properties(${target} PROPERTIES LABELS web TIMEOUT 300)
+endfunction()

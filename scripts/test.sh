@@ -5,9 +5,9 @@
 # builds, both executables checked and the x64 suite run under Wine; and the
 # browser build, its test programs under Node and the page in Chromium.
 #
-# The Linux, Windows and browser builds share nothing, so they run side by
-# side as three lanes: much of a test run waits on a display, on Wine or on a
-# browser, and the other lanes' compilers use that time. Each lane's output
+# The normal, checked, Windows and browser builds share nothing, so they run
+# side by side as four lanes: much of a test run waits on a display, on Wine
+# or on a browser, and the other lanes' compilers use that time. Each lane's output
 # goes to its own log, printed whole when every lane has ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +15,16 @@ scripts/install-deps.sh
 jobs=$(nproc)
 started=$(date +%s)
 
-# Runs one step of a lane, its start stamped with the minutes and seconds
-# since the run began, so that a lane's log shows where its time went.
-step() {
+# Prints a line stamped with the minutes and seconds since the run began.
+stamp() {
     local elapsed=$(($(date +%s) - started))
     printf '[%02d:%02d] %s\n' $((elapsed / 60)) $((elapsed % 60)) "$*"
+}
+
+# Runs one step of a lane, its start stamped, so that a lane's log shows
+# where its time went.
+step() {
+    stamp "$*"
     "$@"
 }
 
@@ -27,7 +32,9 @@ linux_lane() {
     step cmake --preset default
     step cmake --build --preset default -j "$jobs"
     step ctest --preset default -j "$jobs"
+}
 
+sanitize_lane() {
     # The sanitizer and fuzz builds make only what they run: every in-process
     # test program, not the benchmarks and not the smoke test of the real program.
     local sanitize_targets=(resfile_test scaled_pictures_test program_resources_test
@@ -60,11 +67,12 @@ windows_lane() {
 }
 
 # The browser build makes only what its tests need: the page and its zip,
-# the test programs run under Node and the picture program; the page itself
-# is played in headless Chromium.
+# the test programs run under Node and the picture program, and those run
+# in a page of headless Chromium; the page itself is played there too.
 web_lane() {
     local web_targets=(web-dist zunt_game_files_test zunt_game_board_test view_tests
                        zunt-paint-busy-state)
+    web_targets+=(shell_tests platform_wnd_tests)
     step cmake --preset web
     step cmake --build --preset web -j "$jobs" --target "${web_targets[@]}"
     step ctest --preset web -L web
@@ -81,12 +89,12 @@ mkdir -p "$logs"
 start_lane() {
     (
         set +e
-        (set -e; "$1"; step true "${1%_lane} lane ended") >"$logs/$1.log" 2>&1
+        (set -e; "$1"; stamp "${1%_lane} lane ended") >"$logs/$1.log" 2>&1
         echo $? >"$logs/$1.status"
     ) &
 }
 
-lanes=(linux_lane windows_lane web_lane)
+lanes=(linux_lane sanitize_lane windows_lane web_lane)
 echo "Running the lanes ${lanes[*]}; their logs are in $logs/."
 for lane in "${lanes[@]}"; do
     start_lane "$lane"

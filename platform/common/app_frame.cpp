@@ -32,4 +32,16 @@ std::string FrameTitle(UINT nIDResource) {
     const std::string text = backend::LoadString(nIDResource);
     return text.substr(0, text.find('\n'));
 }
+
+bool PrepareFrame(CFrameWnd& frame, UINT nIDResource, DWORD dwStyle, CWnd* pParentWnd,
+                  CCreateContext* pContext, std::string& title, CREATESTRUCT& cs) {
+    title = FrameTitle(nIDResource);
+    cs = CREATESTRUCT{};
+    cs.lpCreateParams = pContext;
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.style = LONG(dwStyle);
+    cs.lpszName = title.c_str();
+    backend::PrepareFrameStruct(cs, nIDResource);
+    return frame.PreCreateWindow(cs) != FALSE;
+}
 } // namespace platform

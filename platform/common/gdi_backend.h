@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// What a colour query answers on failure.
+constexpr COLORREF kClrInvalid = 0xFFFFFFFF;
+
 // Counts the backend's drawing objects and contexts as they are made and freed.
 void AdjustLiveGdiCount(int nDelta);
 // Takes a handle out of one context; an orphaned handle goes with it.
@@ -17,6 +20,9 @@ namespace backend {
 // Selects the bitmap or font into the window system's own context as well;
 // false when the window system refuses it.
 bool SelectIntoDc(DcHandle* hDC, GdiHandle* h);
+// The size of a bitmap, for the backends that keep its pixels themselves
+// (Qt, the browser).
+CSize BitmapSize(const GdiHandle& h);
 } // namespace backend
 
 } // namespace platform

@@ -77,3 +77,11 @@ CFont* CDC::SelectObject(CFont* pFont) {
     platform::SelectOut(hOld);
     return pOld;
 }
+
+void CDC::FillSolidRect(const RECT& rc, COLORREF clr) {
+    FillSolidRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, clr);
+}
+
+BOOL CDC::TextOut(int x, int y, const std::string& str) {
+    return TextOut(x, y, str.data(), int(str.size()));
+}

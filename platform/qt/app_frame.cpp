@@ -15,22 +15,22 @@ constexpr int DEFAULT_FRAME_WIDTH = 640;
 constexpr int DEFAULT_FRAME_HEIGHT = 480;
 } // namespace
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                          CCreateContext* pContext) {
-    if (m_hWnd)
-        return FALSE;
-    const std::string title = platform::FrameTitle(nIDResource);
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
+void platform::backend::PrepareFrameStruct(CREATESTRUCT& cs, UINT nIDResource) {
     cs.hMenu = nIDResource;
-    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
     cs.x = DEFAULT_FRAME_X;
     cs.y = DEFAULT_FRAME_Y;
     cs.cx = DEFAULT_FRAME_WIDTH;
     cs.cy = DEFAULT_FRAME_HEIGHT;
-    cs.style = LONG(dwDefaultStyle);
-    cs.lpszName = title.c_str();
-    if (!PreCreateWindow(cs))
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    if (m_hWnd)
+        return FALSE;
+    std::string title;
+    CREATESTRUCT cs{};
+    if (!platform::PrepareFrame(*this, nIDResource, dwDefaultStyle, pParentWnd, pContext, title,
+                                cs))
         return FALSE;
 
     auto* pOuter = new pq::WndWidget<QWidget>();
@@ -42,9 +42,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (!icon.isNull())
         pOuter->setWindowIcon(icon);
     platform::WndHandle* h = pq::CreateHandle(this, nullptr, cs, pOuter, pClient);
-    if (auto menu = pq::Resources().Menu(nIDResource))
+    if (auto menu = platform::Resources().Menu(nIDResource))
         pq::BuildMenuBar(h, *menu);
-    if (auto table = pq::Resources().Accelerators(nIDResource))
+    if (auto table = platform::Resources().Accelerators(nIDResource))
         h->accelerators = *table;
     // Visibility is the caller's business (ShowWindow), as for any frame.
     cs.style &= ~LONG(WS_VISIBLE);

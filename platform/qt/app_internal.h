@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/common/app_backend.h"
+#include "platform/common/resources.h"
 #include "platform/qt/wnd_handle.h"
 #include "platform/resfile/resfile.h"
 
@@ -11,11 +12,6 @@
 
 namespace platform::qt {
 
-// The resources windows are made from: the program's own, or the set a test
-// installed.
-const res::ResourceFile& Resources();
-// A string of the string table, empty when it is missing.
-std::string LoadString(UINT nID);
 // The icon group nID as a toolkit icon with all its images.
 QIcon LoadIcon(UINT nID);
 

@@ -1,29 +1,13 @@
-// The resources the windows are built from: strings, icons.
+// Icons of the resources windows are built from, as the toolkit's icons.
 #include "platform/qt/app_internal.h"
 #include "platform/qt/qt_gdi.h"
 
 #include "platform/app.h"
-#include "platform/testing.h"
 
 #include <QImage>
 #include <QPixmap>
 
-namespace {
-const platform::res::ResourceFile*& Override() {
-    static const platform::res::ResourceFile* pResources = nullptr;
-    return pResources;
-}
-} // namespace
-
 namespace platform::qt {
-
-const res::ResourceFile& Resources() {
-    return Override() ? *Override() : res::ProgramResources();
-}
-
-std::string LoadString(UINT nID) {
-    return Resources().String(nID).value_or(std::string());
-}
 
 QIcon LoadIcon(UINT nID) {
     QIcon icon;
@@ -38,9 +22,3 @@ QIcon LoadIcon(UINT nID) {
 }
 
 } // namespace platform::qt
-
-namespace platform::testing {
-void SetResources(const res::ResourceFile* pResources) {
-    Override() = pResources;
-}
-} // namespace platform::testing

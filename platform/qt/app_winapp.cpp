@@ -1,5 +1,5 @@
-// What the application object asks of the Qt backend: its event loop, its
-// message boxes and strings, and the functions that are the toolkit's own.
+// What the application object asks of the Qt backend: its event loop and
+// its message boxes.
 #include "platform/common/app_backend.h"
 #include "platform/qt/app_internal.h"
 
@@ -8,30 +8,12 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace pq = platform::qt;
-
-BOOL AfxOleInit() {
-    return platform::OleInitMustFail() ? FALSE : TRUE;
-}
-
-void InitCommonControls() {}
 
 namespace platform::backend {
 
-std::string LoadString(UINT nID) {
-    return pq::LoadString(nID);
-}
-
 int ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return pq::ShowMessageBox(nullptr, lpszText, lpszCaption, nType);
-}
-
-void PrintToConsole(const char* lpszText, bool bError) {
-    std::FILE* pStream = bError ? stderr : stdout;
-    std::fputs(lpszText, pStream);
-    std::fflush(pStream);
 }
 
 void RunMessageLoop(CWnd* /*pMainWnd*/) {

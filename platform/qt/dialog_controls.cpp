@@ -181,7 +181,7 @@ bool TextFits(const QString& text, const QFont& font, const QSize& size, int nMa
 
 std::vector<DialogControl> DialogControls(const CWnd* pDialog) {
     std::vector<DialogControl> controls;
-    if (!pDialog || !qt::IsLive(pDialog->m_hWnd))
+    if (!pDialog || !platform::IsLive(pDialog->m_hWnd))
         return controls;
     for (const WndHandle* h : pDialog->m_hWnd->children) {
         DialogControl c;

@@ -29,7 +29,7 @@ std::string platform::backend::AskFileName(bool bOpen, const std::string& fileNa
                                            const std::string& filter, const std::string& /*defExt*/,
                                            DWORD dwFlags, CWnd* pParentWnd) {
     QWidget* pOwner = nullptr;
-    if (pParentWnd && platform::qt::IsLive(pParentWnd->m_hWnd) && pParentWnd->m_hWnd->outer)
+    if (pParentWnd && platform::IsLive(pParentWnd->m_hWnd) && pParentWnd->m_hWnd->outer)
         pOwner = pParentWnd->m_hWnd->outer->window();
     const QString start = QString::fromUtf8(fileName.c_str());
     const QString toolkitFilter = ToolkitFilter(filter);

@@ -19,11 +19,6 @@ namespace pq = platform::qt;
 
 namespace {
 
-platform::testing::DialogHook& Hook() {
-    static platform::testing::DialogHook hook;
-    return hook;
-}
-
 // The dialog's widget. Esc and the close box both come here and become
 // IDCANCEL for the dialog's command handlers.
 class CDialogWidget : public pq::WndWidget<QDialog> {
@@ -52,13 +47,11 @@ ON_COMMAND(IDOK, &CDialog::OnOK)
 ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
-
 int CDialog::DoModal() {
     if (m_hWnd)
         return -1;
-    const std::optional<platform::res::DialogTemplate> tmpl = pq::Resources().Dialog(m_nIDTemplate);
+    const std::optional<platform::res::DialogTemplate> tmpl =
+        platform::Resources().Dialog(m_nIDTemplate);
     if (!tmpl)
         return -1;
     CWinApp* pApp = AfxGetApp();
@@ -68,7 +61,7 @@ int CDialog::DoModal() {
     // Not a child widget of the owner: the owner is disabled while the dialog
     // runs, and a disabled parent would disable the dialog too.
     auto* pWidget = new CDialogWidget();
-    if (pq::IsLive(hOwner) && hOwner->outer && hOwner->outer->window()->windowHandle()) {
+    if (platform::IsLive(hOwner) && hOwner->outer && hOwner->outer->window()->windowHandle()) {
         pWidget->winId();
         pWidget->windowHandle()->setTransientParent(hOwner->outer->window()->windowHandle());
     }
@@ -104,18 +97,18 @@ int CDialog::DoModal() {
     if (bOwnerWasEnabled)
         pOwner->EnableWindow(FALSE);
     if (!m_bEnded && m_hWnd) {
-        if (Hook())
+        if (platform::DialogTestHook())
             QTimer::singleShot(0, pWidget, [this] {
-                if (Hook() && m_hWnd && !m_bEnded)
-                    Hook()(this);
+                if (platform::DialogTestHook() && m_hWnd && !m_bEnded)
+                    platform::DialogTestHook()(this);
             });
         pWidget->exec();
     }
-    if (pq::IsLive(hOwner) && bOwnerWasEnabled)
+    if (platform::IsLive(hOwner) && bOwnerWasEnabled)
         pOwner->EnableWindow(TRUE);
     DestroyWindow();
     // The owner is active again; its WM_SETFOCUS puts the focus back.
-    if (pq::IsLive(hOwner)) {
+    if (platform::IsLive(hOwner)) {
         hOwner->outer->activateWindow();
         pq::Dispatch(hOwner, WM_SETFOCUS, 0, 0);
     }
@@ -125,13 +118,7 @@ int CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
     m_nResult = nResult;
     m_bEnded = true;
-    if (pq::IsLive(m_hWnd))
+    if (platform::IsLive(m_hWnd))
         if (auto* pDialog = qobject_cast<QDialog*>(m_hWnd->outer.data()))
             pDialog->done(nResult);
 }
-
-namespace platform::testing {
-void SetDialogHook(DialogHook hook) {
-    Hook() = std::move(hook);
-}
-} // namespace platform::testing

@@ -96,6 +96,10 @@ QImage ImageOf(const CBitmap& bitmap) {
 
 } // namespace platform::qt
 
+CSize platform::backend::BitmapSize(const GdiHandle& h) {
+    return CSize(h.size.width(), h.size.height());
+}
+
 using platform::DcHandle;
 using platform::GdiHandle;
 

@@ -101,22 +101,6 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     return TRUE;
 }
 
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    if (m_hDC == nullptr)
-        return platform::qt::kClrInvalid;
-    COLORREF crOld = m_hDC->crBk;
-    m_hDC->crBk = crColor;
-    return crOld;
-}
-
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    if (m_hDC == nullptr)
-        return platform::qt::kClrInvalid;
-    COLORREF crOld = m_hDC->crText;
-    m_hDC->crText = crColor;
-    return crOld;
-}
-
 int CDC::GetDeviceCaps(int nIndex) const {
     if (m_hDC == nullptr)
         return 0;
@@ -128,10 +112,10 @@ int CDC::GetDeviceCaps(int nIndex) const {
 
 COLORREF CDC::GetPixel(int x, int y) const {
     if (m_hDC == nullptr || m_hDC->pBitmap == nullptr)
-        return platform::qt::kClrInvalid;
+        return platform::kClrInvalid;
     const GdiHandle& bitmap = *m_hDC->pBitmap;
     if (x < 0 || y < 0 || x >= bitmap.size.width() || y >= bitmap.size.height())
-        return platform::qt::kClrInvalid;
+        return platform::kClrInvalid;
     const qreal dScale = platform::qt::ScaleOf(bitmap.image);
     const int nX =
         int(std::min<long long>(platform::qt::DeviceEdge(x, dScale), bitmap.image.width() - 1));

@@ -163,10 +163,6 @@ private:
 };
 } // namespace
 
-void CDC::FillSolidRect(const RECT& rc, COLORREF clr) {
-    FillSolidRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, clr);
-}
-
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     if (m_hDC == nullptr)
         return;
@@ -178,10 +174,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
         FillImage(*pImage, x, y, cx, cy, clr);
     else if (m_hDC->painter)
         m_hDC->painter->fillRect(QRect(x, y, cx, cy), ToQColor(clr));
-}
-
-BOOL CDC::TextOut(int x, int y, const std::string& str) {
-    return TextOut(x, y, str.data(), int(str.size()));
 }
 
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {

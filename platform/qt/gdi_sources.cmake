@@ -6,7 +6,5 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gdi_dc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_font.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gdi_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_paintdc.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/program_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing_gui.cpp)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/common/gdi_backend.h"
+#include "platform/common/gdi_records.h"
 #include "platform/gdi.h"
 #include "platform/resfile/resfile.h"
 
@@ -17,40 +18,23 @@ class QWidget;
 
 namespace platform {
 
-// A bitmap or a font. The wrapper that created it is its owner; a handle whose
-// wrapper went away while it was selected is deleted when it is selected out.
-struct GdiHandle {
-    enum class Type { Bitmap, Font };
+// A bitmap or a font.
+struct GdiHandle : GdiRecord {
+    using GdiRecord::GdiRecord;
 
-    explicit GdiHandle(Type t);
-    ~GdiHandle();
-    GdiHandle(const GdiHandle&) = delete;
-    GdiHandle& operator=(const GdiHandle&) = delete;
-
-    bool IsSelected() const { return pSelectedInto != nullptr || nFontSelections > 0; }
-
-    Type type;
-    CGdiObject* pOwner = nullptr;
-    bool bOrphaned = false; // its wrapper was destroyed while it was selected
-
-    // A bitmap: 32-bit RGB pixels. A monochrome bitmap keeps the same storage
-    // and reads back as black or white. A bitmap made for a screen of device
+    // A bitmap: 32-bit RGB pixels. A bitmap made for a screen of device
     // pixel ratio r holds r by r pixels for each of its own, rounded (the
     // image's device pixel ratio says r); its size and coordinates are the
     // logical ones, size.
     QImage image;
     QSize size;
-    bool bMonochrome = false;
     // A picture of the program's resources (its id) as long as nothing is
     // drawn into it: copied onto a surface of another scale, it is the
     // picture as drawn for that scale, not its 1x pixels enlarged.
     UINT nPictureId = 0;
-    DcHandle* pSelectedInto = nullptr; // a bitmap is in at most one context
 
-    // A font: any number of contexts may hold it.
+    // A font: the toolkit's font for its description.
     QFont font;
-    LOGFONT logFont{};
-    int nFontSelections = 0;
 };
 
 // A memory context draws into its selected bitmap; a painting window context
@@ -93,7 +77,6 @@ void DestroyWindowDc(DcHandle* hDC);
 QImage ImageOf(const CBitmap& bitmap);
 
 // Used inside the backend.
-constexpr COLORREF kClrInvalid = 0xFFFFFFFF; // what a colour query answers on failure
 // A stored pixel as it reads back: black or white in a monochrome bitmap.
 QRgb ReadablePixel(const GdiHandle& bitmap, QRgb px);
 QImage ReadableImage(const GdiHandle& bitmap);

@@ -19,4 +19,8 @@ void InitOffscreen() {
     (void)pApp;
 }
 
+int EndTestProgram(int nExitCode) {
+    return nExitCode;
+}
+
 } // namespace platform::testing

@@ -42,7 +42,7 @@ void RepaintTree(platform::WndHandle* h) {
 } // namespace
 
 void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->client)
         return;
     // A request only: the paint comes later from the event loop.
     ++m_hWnd->nRepaintRequests;
@@ -53,7 +53,7 @@ void CWnd::InvalidateRect(const RECT* lpRect, BOOL /*bErase*/) {
 }
 
 void CWnd::UpdateWindow() {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer || !m_hWnd->outer->isVisible())
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->outer || !m_hWnd->outer->isVisible())
         return;
     // Paints now, through the widgets' paint events: the window, then its
     // children, as far as the window is already on the screen.
@@ -63,7 +63,7 @@ void CWnd::UpdateWindow() {
 void CWnd::GetClientRect(RECT* lpRect) const {
     if (!lpRect)
         return;
-    if (!pq::IsLive(m_hWnd)) {
+    if (!platform::IsLive(m_hWnd)) {
         *lpRect = RECT{0, 0, 0, 0};
         return;
     }
@@ -74,11 +74,11 @@ void CWnd::GetClientRect(RECT* lpRect) const {
 void CWnd::GetWindowRect(RECT* lpRect) const {
     if (!lpRect)
         return;
-    *lpRect = pq::IsLive(m_hWnd) ? ToRect(ScreenRect(m_hWnd)) : RECT{0, 0, 0, 0};
+    *lpRect = platform::IsLive(m_hWnd) ? ToRect(ScreenRect(m_hWnd)) : RECT{0, 0, 0, 0};
 }
 
 void CWnd::ClientToScreen(RECT* lpRect) const {
-    if (!lpRect || !pq::IsLive(m_hWnd) || !m_hWnd->client)
+    if (!lpRect || !platform::IsLive(m_hWnd) || !m_hWnd->client)
         return;
     const QPoint origin = m_hWnd->client->mapToGlobal(QPoint(0, 0));
     lpRect->left += origin.x();
@@ -89,7 +89,7 @@ void CWnd::ClientToScreen(RECT* lpRect) const {
 
 BOOL CWnd::SetWindowPos(const CWnd* /*pWndInsertAfter*/, int x, int y, int cx, int cy,
                         UINT nFlags) {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->outer)
         return FALSE;
     QWidget* w = m_hWnd->outer;
     QRect r = w->isWindow() ? QRect(w->frameGeometry().topLeft(), w->size()) : w->geometry();
@@ -102,7 +102,7 @@ BOOL CWnd::SetWindowPos(const CWnd* /*pWndInsertAfter*/, int x, int y, int cx, i
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->outer)
         return FALSE;
     QWidget* w = m_hWnd->outer;
     const BOOL bWasVisible = w->isVisible() ? TRUE : FALSE;
@@ -135,12 +135,12 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    return pq::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isVisible() ? TRUE : FALSE;
+    return platform::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isVisible() ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* pOld = GetFocus();
-    if (pq::IsLive(m_hWnd) && m_hWnd->client)
+    if (platform::IsLive(m_hWnd) && m_hWnd->client)
         m_hWnd->client->setFocus(Qt::OtherFocusReason);
     return pOld;
 }
@@ -148,11 +148,11 @@ CWnd* CWnd::SetFocus() {
 CWnd* CWnd::GetFocus() {
     const QWidget* w = QApplication::focusWidget();
     platform::WndHandle* h = w ? pq::HandleOfWidget(w) : nullptr;
-    return pq::IsLive(h) ? h->pWnd : nullptr;
+    return platform::IsLive(h) ? h->pWnd : nullptr;
 }
 
 DWORD CWnd::GetStyle() const {
-    if (!pq::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return 0;
     DWORD style = m_hWnd->dwStyle & ~DWORD(WS_VISIBLE | WS_DISABLED);
     if (m_hWnd->outer && m_hWnd->outer->isVisible())
@@ -163,44 +163,26 @@ DWORD CWnd::GetStyle() const {
 }
 
 DWORD CWnd::GetExStyle() const {
-    return pq::IsLive(m_hWnd) ? m_hWnd->dwExStyle : 0;
+    return platform::IsLive(m_hWnd) ? m_hWnd->dwExStyle : 0;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    return pq::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isEnabled() ? TRUE : FALSE;
+    return platform::IsLive(m_hWnd) && m_hWnd->outer && m_hWnd->outer->isEnabled() ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->outer)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->outer)
         return FALSE;
     const BOOL bWasDisabled = m_hWnd->outer->isEnabled() ? FALSE : TRUE;
     m_hWnd->outer->setEnabled(bEnable != FALSE);
     return bWasDisabled;
 }
 
-int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
-    if (!lpszStringBuf || nMaxCount <= 0)
-        return 0;
-    const std::string text = pq::IsLive(m_hWnd) ? m_hWnd->text : std::string();
-    const int n = int(std::min<std::size_t>(text.size(), std::size_t(nMaxCount - 1)));
-    std::memcpy(lpszStringBuf, text.data(), std::size_t(n));
-    lpszStringBuf[n] = '\0';
-    return n;
-}
-
 // A top-level window shows its text as its title.
 void CWnd::SetWindowText(const char* lpszString) {
-    if (!pq::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return;
     m_hWnd->text = lpszString ? lpszString : "";
     if (!m_hWnd->pParent && m_hWnd->outer)
         m_hWnd->outer->setWindowTitle(QString::fromUtf8(m_hWnd->text.c_str()));
 }
-
-namespace platform::testing {
-
-int RepaintRequests(const CWnd* pWnd) {
-    return pWnd && pq::IsLive(pWnd->m_hWnd) ? pWnd->m_hWnd->nRepaintRequests : 0;
-}
-
-} // namespace platform::testing

@@ -12,17 +12,11 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace platform {
 
 namespace qt {
 namespace {
-
-std::unordered_set<const WndHandle*>& LiveHandles() {
-    static std::unordered_set<const WndHandle*> live;
-    return live;
-}
 
 std::unordered_map<const QWidget*, WndHandle*>& WidgetMap() {
     static std::unordered_map<const QWidget*, WndHandle*> map;
@@ -113,7 +107,7 @@ void Free(WndHandle* h) {
         auto& siblings = h->pParent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
     }
-    LiveHandles().erase(h);
+    RemoveLive(h);
     CWnd* pWnd = h->pWnd;
     const bool bCreated = h->bCreated;
     pWnd->m_hWnd = nullptr;
@@ -129,22 +123,10 @@ void Free(WndHandle* h) {
 
 } // namespace
 
-bool IsLive(const WndHandle* h) {
-    return h && LiveHandles().count(h) != 0;
-}
-
 WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, QWidget* pOuter,
                         QWidget* pClient) {
     auto* h = new WndHandle;
-    h->pWnd = pWnd;
-    h->pParent = pParent;
-    h->dwStyle = DWORD(cs.style);
-    h->dwExStyle = cs.dwExStyle;
-    h->nID = cs.hMenu;
-    h->text = cs.lpszName ? cs.lpszName : "";
-    const WndClass wc = LookupWndClass(cs.lpszClass);
-    h->nClassStyle = wc.nClassStyle;
-    h->bClassBackground = wc.hbrBackground != 0;
+    FillRecord(h, pWnd, pParent, cs);
     if (pOuter) {
         h->outer = pOuter;
         h->client = pClient ? pClient : pOuter;
@@ -155,10 +137,7 @@ WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs, 
     }
     Link(h->outer, h);
     Link(h->client, h);
-    LiveHandles().insert(h);
-    if (pParent)
-        pParent->children.push_back(h);
-    pWnd->m_hWnd = h;
+    AddLive(h);
     return h;
 }
 

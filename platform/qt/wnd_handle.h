@@ -3,6 +3,7 @@
 // backend.
 #pragma once
 
+#include "platform/common/wnd_records.h"
 #include "platform/resfile/resfile.h"
 #include "platform/wnd.h"
 
@@ -99,7 +100,6 @@ LRESULT Dispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT Dispatch(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Whether the record is one of the windows that exist now.
-bool IsLive(const WndHandle* h);
 // Queues a message for the window; false when it has no widget.
 bool PostToWindow(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -123,13 +123,6 @@ void SetOuterGeometry(WndHandle* h, const QRect& r);
 // Timer events of a window's widget.
 bool HandleTimerEvent(WndHandle* h, int qtTimerId);
 void KillAllTimers(WndHandle* h);
-
-// The window class registered under this name, or the default class.
-struct WndClass {
-    UINT nClassStyle = 0;
-    int hbrBackground = 0;
-};
-WndClass LookupWndClass(const char* lpszClassName);
 
 } // namespace qt
 } // namespace platform

@@ -83,7 +83,7 @@ int ShowMessageBox(QWidget* pOwner, const char* lpszText, const char* lpszCaptio
 } // namespace platform::qt
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
-    QWidget* pOwner = pq::IsLive(m_hWnd) && m_hWnd->outer ? m_hWnd->outer->window() : nullptr;
+    QWidget* pOwner = platform::IsLive(m_hWnd) && m_hWnd->outer ? m_hWnd->outer->window() : nullptr;
     return pq::ShowMessageBox(pOwner, lpszText, lpszCaption, nType);
 }
 

@@ -12,7 +12,6 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_modal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_map.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell_execute.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wnd_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_handle.cpp

@@ -27,7 +27,7 @@ void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButtons but
 }
 
 QMenuBar* MenuBarOf(CWnd* pFrame) {
-    if (!pFrame || !pq::IsLive(pFrame->m_hWnd))
+    if (!pFrame || !platform::IsLive(pFrame->m_hWnd))
         return nullptr;
     return qobject_cast<QMenuBar*>(pFrame->m_hWnd->menuBar.data());
 }
@@ -136,13 +136,13 @@ void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
 }
 
 void SendClose(CWnd* pWnd) {
-    if (pWnd && pq::IsLive(pWnd->m_hWnd) && pWnd->m_hWnd->outer)
+    if (pWnd && platform::IsLive(pWnd->m_hWnd) && pWnd->m_hWnd->outer)
         pWnd->m_hWnd->outer->window()->close();
 }
 
 res::Image GrabWindow(CWnd* pWnd) {
     res::Image image;
-    if (!pWnd || !pq::IsLive(pWnd->m_hWnd) || !pWnd->m_hWnd->outer)
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd) || !pWnd->m_hWnd->outer)
         return image;
     const QImage grabbed =
         pWnd->m_hWnd->outer->grab().toImage().convertToFormat(QImage::Format_ARGB32);

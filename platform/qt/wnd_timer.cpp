@@ -7,7 +7,7 @@
 namespace pq = platform::qt;
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*lpfnTimer*/) {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->client)
         return 0;
     platform::WndTimer& t = m_hWnd->timers[nIDEvent];
     t.nElapse = nElapse;
@@ -17,7 +17,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*lpfnTimer*/) {
 }
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
-    if (!pq::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return FALSE;
     auto it = m_hWnd->timers.find(nIDEvent);
     if (it == m_hWnd->timers.end())
@@ -51,7 +51,7 @@ void KillAllTimers(WndHandle* h) {
 namespace platform::testing {
 
 bool IsTimerRunning(const CWnd* pWnd, UINT_PTR nIDEvent) {
-    if (!pWnd || !pq::IsLive(pWnd->m_hWnd))
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd))
         return false;
     auto it = pWnd->m_hWnd->timers.find(nIDEvent);
     return it != pWnd->m_hWnd->timers.end() && it->second.timer.isActive();

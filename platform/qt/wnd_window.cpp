@@ -18,19 +18,12 @@ void platform::backend::PrepareCreateStruct(CREATESTRUCT& cs, UINT nID) {
 
 BOOL platform::backend::CreateWindowFor(CWnd* pWnd, CREATESTRUCT& cs) {
     platform::WndHandle* pParent = cs.hwndParent;
-    if ((cs.style & WS_CHILD) && !pq::IsLive(pParent))
+    if ((cs.style & WS_CHILD) && !platform::IsLive(pParent))
         return FALSE;
     platform::WndHandle* h = pq::CreateHandle(pWnd, pParent, cs);
     if (!pParent)
         h->outer->setWindowTitle(QString::fromUtf8(h->text.c_str()));
     return pq::FinishCreate(h, cs, QRect(cs.x, cs.y, cs.cx, cs.cy));
-}
-
-BOOL CWnd::DestroyWindow() {
-    if (!pq::IsLive(m_hWnd))
-        return FALSE;
-    pq::DestroyHandle(m_hWnd);
-    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
@@ -54,12 +47,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     }
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!pq::IsLive(m_hWnd))
-        return 0;
-    return pq::Dispatch(this, message, wParam, lParam);
-}
-
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return pq::PostToWindow(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
@@ -73,33 +60,15 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool bQueued = QMetaObject::invokeMethod(
         pApp,
         [hWnd, message, wParam, lParam] {
-            if (pq::IsLive(hWnd) && !hWnd->bDestroying)
+            if (platform::IsLive(hWnd) && !hWnd->bDestroying)
                 pq::Dispatch(hWnd, message, wParam, lParam);
         },
         Qt::QueuedConnection);
     return bQueued ? TRUE : FALSE;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) {
-    return pq::IsLive(hWnd) ? hWnd->pWnd : nullptr;
-}
-
-CWnd* CWnd::GetParent() const {
-    return pq::IsLive(m_hWnd) && m_hWnd->pParent ? m_hWnd->pParent->pWnd : nullptr;
-}
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    if (!pq::IsLive(m_hWnd))
-        return nullptr;
-    for (platform::WndHandle* pChild : m_hWnd->children) {
-        if (int(pChild->nID) == nID)
-            return pChild->pWnd;
-    }
-    return nullptr;
-}
-
 CDC* CWnd::GetDC() {
-    if (!pq::IsLive(m_hWnd) || !m_hWnd->client)
+    if (!platform::IsLive(m_hWnd) || !m_hWnd->client)
         return nullptr;
     auto* pDC = new CDC;
     pDC->Attach(pq::CreateWindowDc(m_hWnd->client, false));
@@ -114,8 +83,6 @@ int CWnd::ReleaseDC(CDC* pDC) {
     return 1;
 }
 
-namespace platform {
-CDC* DcFromParam(WPARAM wParam) {
-    return reinterpret_cast<CDC*>(wParam);
+void platform::backend::DestroyRecord(WndHandle* h) {
+    pq::DestroyHandle(h);
 }
-} // namespace platform

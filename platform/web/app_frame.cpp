@@ -28,26 +28,26 @@ void AddItems(int nId, const std::vector<platform::res::MenuItem>& items) {
 }
 } // namespace
 
+void platform::backend::PrepareFrameStruct(CREATESTRUCT& cs, UINT nIDResource) {
+    cs.hMenu = nIDResource;
+    cs.cx = DEFAULT_FRAME_WIDTH;
+    cs.cy = DEFAULT_FRAME_HEIGHT;
+}
+
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
     if (m_hWnd)
         return FALSE;
-    const std::string title = platform::FrameTitle(nIDResource);
+    std::string title;
     CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
-    cs.hMenu = nIDResource;
-    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-    cs.cx = DEFAULT_FRAME_WIDTH;
-    cs.cy = DEFAULT_FRAME_HEIGHT;
-    cs.style = LONG(dwDefaultStyle);
-    cs.lpszName = title.c_str();
-    if (!PreCreateWindow(cs))
+    if (!platform::PrepareFrame(*this, nIDResource, dwDefaultStyle, pParentWnd, pContext, title,
+                                cs))
         return FALSE;
     cs.style &= ~LONG(WS_CHILD);
     platform::WndHandle* h = pw::CreateHandle(this, nullptr, cs);
     h->pParent = nullptr;
     h->bCanvas = true;
-    const auto menu = pw::Resources().Menu(nIDResource);
+    const auto menu = platform::Resources().Menu(nIDResource);
     if (menu)
         h->nMenuHeight = js_menu_height();
     pw::SetGeometry(h, cs.x, cs.y, cs.cx, cs.cy);
@@ -57,7 +57,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         h->menu = *menu;
         AddItems(pw::IdOf(h), *menu);
     }
-    if (auto table = pw::Resources().Accelerators(nIDResource))
+    if (auto table = platform::Resources().Accelerators(nIDResource))
         h->accelerators = *table;
     // Visibility is the caller's business (ShowWindow), as for any frame.
     cs.style &= ~LONG(WS_VISIBLE);

@@ -19,35 +19,41 @@ bool& LoopEnded() {
     static bool bEnded = false;
     return bEnded;
 }
+
+bool& TestProgram() {
+    static bool bTests = false;
+    return bTests;
+}
 } // namespace
 
-BOOL AfxOleInit() {
-    return platform::OleInitMustFail() ? FALSE : TRUE;
+namespace platform::web {
+bool IsTestProgram() {
+    return TestProgram();
 }
-
-void InitCommonControls() {}
+void SetTestProgram() {
+    TestProgram() = true;
+}
+} // namespace platform::web
 
 namespace platform::backend {
 
-std::string LoadString(UINT nID) {
-    return pw::LoadString(nID);
-}
-
-// On the page the program's stack goes and the page keeps calling in.
-// Without a page (a test program under Node) the loop waits in steps until
-// the main window is gone.
+// On the game's page the program's stack goes and the page keeps calling
+// in. In a test program (under Node or in a page of its own) the loop waits
+// in steps until the main window is gone, and returns to the test.
 void RunMessageLoop(CWnd* /*pMainWnd*/) {
     LoopEnded() = false;
-    if (js_has_page())
+    if (js_has_page() && !pw::IsTestProgram())
         emscripten_exit_with_live_runtime();
     while (!LoopEnded())
         emscripten_sleep(5);
 }
 
+// The page a test program runs in is the test's own, and stays as it is.
 void EndMessageLoop() {
     LoopEnded() = true;
     js_persist_file(pw::kProgressFile);
-    js_app_ended();
+    if (!pw::IsTestProgram())
+        js_app_ended();
 }
 
 void FinishDestroyedWindows() {
@@ -62,6 +68,7 @@ void EndApplication() {}
 
 namespace platform::testing {
 void RequestQuit() {
+    platform::SetSessionEnding();
     platform::CloseMainWindow();
 }
 } // namespace platform::testing

@@ -14,7 +14,7 @@ std::string& LastText() {
 } // namespace
 
 BOOL CWnd::SetClipboardText(const char* lpszText) {
-    if (!lpszText || !platform::web::IsLive(m_hWnd))
+    if (!lpszText || !platform::IsLive(m_hWnd))
         return FALSE;
     LastText() = lpszText;
     js_clipboard_text(lpszText);

@@ -24,17 +24,35 @@ constexpr int ICON_SIZE = 32;
 // Dialog base units when there is no page to measure the font on.
 constexpr int kFallbackBaseX = 6;
 constexpr int kFallbackBaseY = 13;
+// The room a button of the page keeps on either side of its text: its
+// border and padding (web/index.html).
+constexpr int kButtonInset = 2 + 4;
 
-platform::testing::DialogHook& Hook() {
-    static platform::testing::DialogHook hook;
-    return hook;
-}
-
-// A control's window object lives as long as its window.
+// A control's window object lives as long as its window. A button tells
+// its dialog when it is clicked: pressed and let go over it.
 class CDialogControl : public CWnd {
 protected:
     void PostNcDestroy() override { delete this; }
+    void OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) { m_bPressed = true; }
+    void OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+        const bool bClicked = m_bPressed;
+        m_bPressed = false;
+        CRect rc;
+        GetClientRect(&rc);
+        if (bClicked && rc.PtInRect(point) && m_hWnd->windowClass == "BUTTON" && m_hWnd->pParent)
+            pw::Dispatch(m_hWnd->pParent, WM_COMMAND,
+                         WPARAM(MAKELPARAM(WORD(m_hWnd->nID), BN_CLICKED)), LPARAM(m_hWnd));
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bPressed = false;
 };
+
+BEGIN_MESSAGE_MAP(CDialogControl, CWnd)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
 
 // A text as shown: without its '&' markers ("&&" stands for one '&').
 std::string WithoutPrefix(const std::string& text) {
@@ -98,6 +116,72 @@ const platform::res::Image* IconImage(const std::vector<platform::res::IconImage
     return pBest;
 }
 
+// Where the dialog stands: centred over its owner when its template says
+// (0, 0) or DS_CENTER, else at the template's place in dialog units from the
+// owner's client area, as the dialog manager puts it.
+void PlaceDialog(const platform::res::DialogTemplate& tmpl, const DialogUnits& units,
+                 const CWnd* pOwner, CREATESTRUCT& cs) {
+    CRect rcOwner(0, 0, 0, 0);
+    if (pOwner)
+        pOwner->GetWindowRect(&rcOwner);
+    if ((tmpl.x == 0 && tmpl.y == 0) || (tmpl.style & DS_CENTER)) {
+        cs.x = rcOwner.left + (rcOwner.Width() - cs.cx) / 2;
+        cs.y = rcOwner.top + (rcOwner.Height() - cs.cy) / 2;
+        return;
+    }
+    CRect rcClient(0, 0, 0, 0);
+    if (pOwner)
+        pOwner->ClientToScreen(&rcClient);
+    const RECT place = units.Map(tmpl.x, tmpl.y, 0, 0);
+    cs.x = rcClient.left + place.left;
+    cs.y = rcClient.top + place.top;
+}
+
+// A text as the page lays it out in nWidth pixels: broken into lines at
+// blanks, a line never empty. Without a page to measure on it stays whole.
+std::vector<std::string> WrapText(const std::string& text, const std::string& font, int nWidth) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty())
+            continue;
+        const std::string candidate = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && js_text_width(font.c_str(), candidate.c_str()) > nWidth) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// Whether the lines need no more room than nWidth by nHeight pixels; true
+// when there is no page to measure on.
+bool LinesFit(const std::vector<std::string>& lines, const std::string& font, int nWidth,
+              int nHeight) {
+    const int nLineHeight = js_font_height(font.c_str());
+    if (nLineHeight <= 0)
+        return true;
+    for (const std::string& line : lines)
+        if (js_text_width(font.c_str(), line.c_str()) > nWidth)
+            return false;
+    return int(lines.size()) * nLineHeight <= nHeight;
+}
+
 void CreateControls(platform::WndHandle* pDialog, const platform::res::DialogTemplate& tmpl,
                     const DialogUnits& units) {
     const int nId = pw::IdOf(pDialog);
@@ -112,7 +196,7 @@ void CreateControls(platform::WndHandle* pDialog, const platform::res::DialogTem
             r.right = r.left + ICON_SIZE;
             r.bottom = r.top + ICON_SIZE;
             const UINT nIcon = item.textOrdinal >= 0 ? UINT(item.textOrdinal) : 0;
-            const auto icons = pw::Resources().Icon(nIcon);
+            const auto icons = platform::Resources().Icon(nIcon);
             if (const platform::res::Image* pImage = IconImage(icons); pImage && bVisible)
                 js_dialog_icon(nId, pImage->pixels.data(), pImage->width, pImage->height, r.left,
                                r.top);
@@ -158,13 +242,11 @@ ON_COMMAND(IDOK, &CDialog::OnOK)
 ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
-
 int CDialog::DoModal() {
     if (m_hWnd || pw::IsModalRunning())
         return -1;
-    const std::optional<platform::res::DialogTemplate> tmpl = pw::Resources().Dialog(m_nIDTemplate);
+    const std::optional<platform::res::DialogTemplate> tmpl =
+        platform::Resources().Dialog(m_nIDTemplate);
     if (!tmpl)
         return -1;
     CWinApp* pApp = AfxGetApp();
@@ -180,9 +262,11 @@ int CDialog::DoModal() {
     cs.lpszName = tmpl->caption.c_str();
     cs.cx = size.right;
     cs.cy = size.bottom;
+    PlaceDialog(*tmpl, units, platform::IsLive(hOwner) ? pOwner : nullptr, cs);
     platform::WndHandle* h = pw::CreateHandle(this, nullptr, cs);
     h->bDialog = true;
     h->bVisible = true;
+    h->font = font;
     const int nId = pw::IdOf(h);
     js_dialog_begin(nId, tmpl->caption.c_str(), cs.cx, cs.cy, font.c_str());
     CreateControls(h, *tmpl, units);
@@ -200,18 +284,18 @@ int CDialog::DoModal() {
     pw::SetModalRunning(true);
     if (!m_bEnded && m_hWnd) {
         js_dialog_show(nId);
-        if (Hook())
-            Hook()(this);
+        if (platform::DialogTestHook())
+            platform::DialogTestHook()(this);
         if (!m_bEnded && m_hWnd)
             js_wait_modal();
     }
     pw::SetModalRunning(false);
-    if (pw::IsLive(hOwner) && bOwnerWasEnabled)
+    if (platform::IsLive(hOwner) && bOwnerWasEnabled)
         pOwner->EnableWindow(TRUE);
     DestroyWindow();
     js_dialog_close(nId);
     // The owner is active again; its WM_SETFOCUS puts the focus back.
-    if (pw::IsLive(hOwner))
+    if (platform::IsLive(hOwner))
         pw::Dispatch(hOwner, WM_SETFOCUS, 0, 0);
     return m_nResult;
 }
@@ -219,6 +303,10 @@ int CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
     m_nResult = nResult;
     m_bEnded = true;
+    // An ended dialog hides at once; DoModal returns once the page's turn
+    // comes.
+    if (platform::IsLive(m_hWnd))
+        m_hWnd->bVisible = false;
     js_end_modal(nResult);
 }
 
@@ -232,13 +320,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zunt_dialog_command(int nId, int nControl) 
 
 namespace platform::testing {
 
-void SetDialogHook(DialogHook hook) {
-    Hook() = std::move(hook);
-}
-
 std::vector<DialogControl> DialogControls(const CWnd* pDialog) {
     std::vector<DialogControl> controls;
-    if (!pDialog || !pw::IsLive(pDialog->m_hWnd))
+    if (!pDialog || !platform::IsLive(pDialog->m_hWnd))
         return controls;
     for (const WndHandle* h : pDialog->m_hWnd->children) {
         DialogControl c;
@@ -251,10 +335,20 @@ std::vector<DialogControl> DialogControls(const CWnd* pDialog) {
         const bool bIcon = c.windowClass == "STATIC" && (h->dwStyle & SS_TYPEMASK) == SS_ICON;
         c.bHasPicture = bIcon;
         c.bDefault = c.windowClass == "BUTTON" && (h->dwStyle & 0x0F) == BS_DEFPUSHBUTTON;
-        if (!bIcon)
-            c.shownText = (h->dwStyle & SS_NOPREFIX) && c.windowClass == "STATIC"
-                              ? h->text
-                              : WithoutPrefix(h->text);
+        if (!bIcon) {
+            const bool bButton = c.windowClass == "BUTTON";
+            const std::string text =
+                (h->dwStyle & SS_NOPREFIX) && !bButton ? h->text : WithoutPrefix(h->text);
+            // A button's text keeps clear of its frame and padding.
+            const int nWidth = h->cx - (bButton ? 2 * kButtonInset : 0);
+            const std::vector<std::string> lines = WrapText(text, pDialog->m_hWnd->font, nWidth);
+            // A static wraps its text on the page; only a multi-line
+            // button's text is broken into lines of its own.
+            const bool bOneLine = bButton && !(h->dwStyle & BS_MULTILINE);
+            c.shownText = bButton && !bOneLine ? Joined(lines) : text;
+            c.bTextFits = LinesFit(bOneLine ? std::vector<std::string>{text} : lines,
+                                   pDialog->m_hWnd->font, nWidth, h->cy);
+        }
         controls.push_back(c);
     }
     return controls;

@@ -73,3 +73,7 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     Attach(h);
     return TRUE;
 }
+
+CSize platform::backend::BitmapSize(const GdiHandle& h) {
+    return CSize(h.pixels.width, h.pixels.height);
+}

@@ -89,22 +89,6 @@ BOOL CDC::CreateCompatibleDC(CDC* /*pDC*/) {
     return TRUE;
 }
 
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    if (m_hDC == nullptr)
-        return pw::kClrInvalid;
-    const COLORREF crOld = m_hDC->crBk;
-    m_hDC->crBk = crColor;
-    return crOld;
-}
-
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    if (m_hDC == nullptr)
-        return pw::kClrInvalid;
-    const COLORREF crOld = m_hDC->crText;
-    m_hDC->crText = crColor;
-    return crOld;
-}
-
 int CDC::GetDeviceCaps(int nIndex) const {
     if (m_hDC == nullptr)
         return 0;
@@ -115,17 +99,17 @@ int CDC::GetDeviceCaps(int nIndex) const {
 
 COLORREF CDC::GetPixel(int x, int y) const {
     if (m_hDC == nullptr || m_hDC->type != DcHandle::Type::Memory || m_hDC->pBitmap == nullptr)
-        return pw::kClrInvalid;
+        return platform::kClrInvalid;
     const platform::Pixels& p = m_hDC->pBitmap->pixels;
     if (x < 0 || y < 0 || x >= p.width || y >= p.height)
-        return pw::kClrInvalid;
+        return platform::kClrInvalid;
     const std::uint32_t px =
         pw::ReadablePixel(*m_hDC->pBitmap, p.data[std::size_t(y) * p.width + x]);
     return RGB(BYTE(px >> 16), BYTE(px >> 8), BYTE(px));
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
-    if (m_pWnd && pw::IsLive(m_pWnd->m_hWnd))
+    if (m_pWnd && platform::IsLive(m_pWnd->m_hWnd))
         Attach(pw::CreateWindowDc(m_pWnd->m_hWnd, true));
 }
 

@@ -32,10 +32,6 @@ void Fill(const Target& t, int x, int y, int cx, int cy, std::uint32_t px) {
 }
 } // namespace platform::web
 
-void CDC::FillSolidRect(const RECT& rc, COLORREF clr) {
-    FillSolidRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, clr);
-}
-
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     if (m_hDC == nullptr)
         return;
@@ -44,10 +40,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     pw::Target t;
     if (cx > 0 && cy > 0 && pw::TargetOf(m_hDC, t))
         pw::Fill(t, x, y, cx, cy, ToPixel(clr));
-}
-
-BOOL CDC::TextOut(int x, int y, const std::string& str) {
-    return TextOut(x, y, str.data(), int(str.size()));
 }
 
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {

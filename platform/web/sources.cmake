@@ -6,7 +6,6 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/web_gdi.h
   ${CMAKE_CURRENT_LIST_DIR}/web_window.h
   ${CMAKE_CURRENT_LIST_DIR}/app_frame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_winapp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_file.cpp
@@ -15,10 +14,8 @@ target_sources(zunt_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gdi_dc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gdi_font.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gdi_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell_execute.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wnd_class.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wnd_handle.cpp

@@ -47,17 +47,17 @@ void ProcessEvents(int nMilliseconds) {
 }
 
 void SendKey(CWnd* pWnd, UINT vk, const char* /*text*/, bool shift, bool autoRepeat, bool ctrl) {
-    if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd))
         return;
     const int nMods = (shift ? 1 : 0) | (ctrl ? 2 : 0);
     WndHandle* h = pWnd->m_hWnd;
     pw::DeliverKey(h, true, vk, nMods, autoRepeat);
-    if (pw::IsLive(h))
+    if (platform::IsLive(h))
         pw::DeliverKey(h, false, vk, nMods, autoRepeat);
 }
 
 void SendMouseEvent(CWnd* pWnd, UINT message, int x, int y, UINT nFlags) {
-    if (pWnd && pw::IsLive(pWnd->m_hWnd))
+    if (pWnd && platform::IsLive(pWnd->m_hWnd))
         pw::DeliverMouseTo(pWnd->m_hWnd, message, x, y, ButtonsAfter(message, nFlags), 0);
 }
 
@@ -66,7 +66,7 @@ void SendMouseButton(CWnd* pWnd, int x, int y, bool press) {
 }
 
 void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
-    if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd))
         return;
     WndHandle* h = pWnd->m_hWnd;
     // The desktop's order: the second press of a double click comes as one.
@@ -78,7 +78,7 @@ void SendClick(CWnd* pWnd, int x, int y, bool doubleClick) {
 }
 
 void SendClose(CWnd* pWnd) {
-    if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd))
         return;
     WndHandle* pTop = pw::TopOf(pWnd->m_hWnd);
     pw::Dispatch(pTop, pTop->bDialog ? WM_COMMAND : WM_CLOSE, pTop->bDialog ? IDCANCEL : 0, 0);
@@ -86,11 +86,11 @@ void SendClose(CWnd* pWnd) {
 
 res::Image GrabWindow(CWnd* pWnd) {
     res::Image image;
-    if (!pWnd || !pw::IsLive(pWnd->m_hWnd))
+    if (!pWnd || !platform::IsLive(pWnd->m_hWnd))
         return image;
     WndHandle* h = pWnd->m_hWnd;
     pw::PaintNow(h, true);
-    if (!pw::IsLive(h) || h->bDialog)
+    if (!platform::IsLive(h) || h->bDialog)
         return image;
     const Pixels& surface = pw::TopOf(h)->surface;
     // The window with its edge; a top-level window is its client area.
@@ -112,7 +112,7 @@ res::Image GrabWindow(CWnd* pWnd) {
 
 std::vector<MenuEntry> MenuEntries(CWnd* pFrame) {
     std::vector<MenuEntry> entries;
-    if (!pFrame || !pw::IsLive(pFrame->m_hWnd))
+    if (!pFrame || !platform::IsLive(pFrame->m_hWnd))
         return entries;
     WndHandle* h = pFrame->m_hWnd;
     auto visit = [&](const std::string& popup, const res::MenuItem& item) {
@@ -124,7 +124,7 @@ std::vector<MenuEntry> MenuEntries(CWnd* pFrame) {
 }
 
 bool ChooseMenuItem(CWnd* pFrame, UINT nID) {
-    if (!pFrame || !pw::IsLive(pFrame->m_hWnd))
+    if (!pFrame || !platform::IsLive(pFrame->m_hWnd))
         return false;
     WndHandle* h = pFrame->m_hWnd;
     auto visit = [&](const std::string&, const res::MenuItem& item) {
@@ -136,7 +136,17 @@ bool ChooseMenuItem(CWnd* pFrame, UINT nID) {
     return VisitItems(h->menu, std::string(), visit);
 }
 
-// Test programs run under Node, where the page's calls do nothing.
-void InitOffscreen() {}
+// Test programs run under Node, where the page's calls do nothing, or in a
+// page of their own, which is not the game's.
+void InitOffscreen() {
+    pw::SetTestProgram();
+}
+
+// Whatever still waits (a timer, a posted message) must not keep the program
+// from ending with this code.
+int EndTestProgram(int nExitCode) {
+    emscripten_force_exit(nExitCode);
+    return nExitCode;
+}
 
 } // namespace platform::testing

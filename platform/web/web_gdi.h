@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/common/gdi_backend.h"
+#include "platform/common/gdi_records.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
@@ -22,33 +23,16 @@ struct Pixels {
     std::vector<std::uint32_t> data;
 };
 
-// A bitmap or a font. The wrapper that created it is its owner; a handle whose
-// wrapper went away while it was selected is deleted when it is selected out.
-struct GdiHandle {
-    enum class Type { Bitmap, Font };
+// A bitmap or a font.
+struct GdiHandle : GdiRecord {
+    using GdiRecord::GdiRecord;
 
-    explicit GdiHandle(Type t);
-    ~GdiHandle();
-    GdiHandle(const GdiHandle&) = delete;
-    GdiHandle& operator=(const GdiHandle&) = delete;
-
-    bool IsSelected() const { return pSelectedInto != nullptr || nFontSelections > 0; }
-
-    Type type;
-    CGdiObject* pOwner = nullptr;
-    bool bOrphaned = false;
-
-    // A bitmap. A monochrome one keeps the same storage and reads back as
-    // black or white.
+    // A bitmap's pixels.
     Pixels pixels;
-    bool bMonochrome = false;
-    DcHandle* pSelectedInto = nullptr;
 
-    // A font: the face the page's font matching starts from, its height in
-    // pixels and weight.
-    LOGFONT logFont{};
+    // A font: its height in pixels (its description names the face the
+    // page's font matching starts from, and its weight).
     int nPixelHeight = 0;
-    int nFontSelections = 0;
 };
 
 // A memory context draws into its selected bitmap; a window context draws
@@ -78,7 +62,6 @@ struct DcHandle {
 
 namespace web {
 
-constexpr COLORREF kClrInvalid = 0xFFFFFFFF;
 // The pixels per inch the page's CSS pixels stand for.
 constexpr int kDpi = 96;
 

@@ -4,6 +4,8 @@
 // backend.
 #pragma once
 
+#include "platform/common/resources.h"
+#include "platform/common/wnd_records.h"
 #include "platform/resfile/resfile.h"
 #include "platform/web/web_gdi.h"
 #include "platform/wnd.h"
@@ -37,6 +39,7 @@ struct WndHandle {
     bool bDialog = false;
     bool bControl = false;
     std::string windowClass; // a control's: "STATIC" or "BUTTON"
+    std::string font;        // a dialog's: the CSS font its controls show texts in
     std::vector<res::Accelerator> accelerators;
     std::vector<res::MenuItem> menu; // a frame's menu bar
 
@@ -45,7 +48,10 @@ struct WndHandle {
     bool bCanvas = false;
 
     std::map<UINT_PTR, UINT> timers; // id -> interval in milliseconds
+    // A minimised top-level window keeps its size but reports none.
+    bool bMinimized = false;
     bool bSizeSent = false;
+    UINT nLastSizeType = SIZE_RESTORED;
     int nLastCx = -1, nLastCy = -1;
     bool bDirty = false;
     int nRepaintRequests = 0;
@@ -73,7 +79,6 @@ void RunDeferredPostNcDestroy();
 void DestroyHandle(WndHandle* h);
 
 LRESULT Dispatch(WndHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
-bool IsLive(const WndHandle* h);
 // A window's number on the page, and back; 0 and null for none.
 int IdOf(const WndHandle* h);
 WndHandle* FromId(int nId);
@@ -105,15 +110,11 @@ WndHandle* FocusWindow();
 // Forgets the window as the target of input (focus, a held mouse button).
 void ForgetInput(WndHandle* h);
 
-struct WndClass {
-    UINT nClassStyle = 0;
-    int hbrBackground = 0;
-};
-WndClass LookupWndClass(const char* lpszClassName);
-
-// The resources windows are made from: the program's own, or a test's.
-const res::ResourceFile& Resources();
-std::string LoadString(UINT nID);
+// The program is a test program (platform::testing::InitOffscreen): its
+// message loop returns to the test, and the page it may run in is not the
+// game's.
+bool IsTestProgram();
+void SetTestProgram();
 
 // A modal box is up: the windows under it take no input.
 bool IsModalRunning();
@@ -121,7 +122,14 @@ void SetModalRunning(bool bRunning);
 
 // Delivers a command to the frame the way a menu choice does.
 void DispatchCommand(WndHandle* h, UINT nID);
-// Whether the frame's command route has a handler for the command.
+// Runs a command of top-level window nId as a call of its own, which may
+// wait for a modal box, and keeps the progress file in the browser's storage
+// after it.
+void RunCommand(int nId, UINT nCommand);
+// Runs the command an accelerator of top-level window pTop stands for.
+void RunKeyCommand(WndHandle* pTop, UINT nCommand);
+// Whether the frame's command route enables the command: its update handler
+// (ON_UPDATE_COMMAND_UI) says, else whether it has a handler.
 bool IsCommandEnabled(WndHandle* h, UINT nID);
 
 // Input as the page delivers it. nMods: 1 Shift, 2 Ctrl, 4 Alt. A key goes

@@ -42,11 +42,34 @@ UINT AcceleratorCommand(WndHandle* h, UINT vk, int nMods) {
     return 0;
 }
 
+// While a modal box is up only the dialog takes input (there is one at a
+// time; a message box has no window here).
+// Whether command nID is an item of the frame's menu that is greyed now; an
+// accelerator leaves such a command out.
+bool IsItemGreyed(const std::vector<res::MenuItem>& items, WndHandle* pFrame, UINT nID) {
+    for (const res::MenuItem& item : items) {
+        if (item.popup ? IsItemGreyed(item.items, pFrame, nID)
+                       : item.id == nID && !IsCommandEnabled(pFrame, nID))
+            return true;
+    }
+    return false;
+}
+
 bool TakesInput(WndHandle* h) {
+    const bool bInDialog = TopOf(h)->bDialog;
     for (; h; h = h->pParent)
         if (!h->bEnabled)
             return false;
-    return !g_bModal;
+    return !g_bModal || bInDialog;
+}
+
+// The command of a dialog's default button: its first BS_DEFPUSHBUTTON, else
+// IDOK, as the dialog manager has it.
+UINT DefaultCommand(const WndHandle* pDialog) {
+    for (const WndHandle* c : pDialog->children)
+        if (c->windowClass == "BUTTON" && (c->dwStyle & 0x0F) == BS_DEFPUSHBUTTON)
+            return c->nID;
+    return IDOK;
 }
 
 // The deepest shown child of h under client point (x, y), which becomes
@@ -118,8 +141,10 @@ void DispatchCommand(WndHandle* h, UINT nID) {
 bool IsCommandEnabled(WndHandle* h, UINT nID) {
     if (!IsLive(h) || h->bDestroying)
         return false;
-    AFX_CMDHANDLERINFO info{nullptr};
-    return h->pWnd->OnCmdMsg(nID, 0, nullptr, &info) != FALSE;
+    CCmdUI state;
+    state.m_nID = nID;
+    state.DoUpdate(h->pWnd, TRUE);
+    return state.m_bEnabled != FALSE;
 }
 
 // A key for the window with the focus: the frame's accelerators first, which
@@ -127,9 +152,16 @@ bool IsCommandEnabled(WndHandle* h, UINT nID) {
 bool DeliverKey(WndHandle* h, bool bDown, UINT vk, int nMods, bool bRepeat) {
     if (!IsLive(h) || !TakesInput(h))
         return false;
+    WndHandle* pTop = TopOf(h);
+    if (bDown && pTop->bDialog && (vk == VK_RETURN || vk == VK_ESCAPE)) {
+        // In a dialog Enter presses the default button and Esc is Cancel.
+        Dispatch(pTop, WM_COMMAND, vk == VK_RETURN ? DefaultCommand(pTop) : IDCANCEL, 0);
+        return true;
+    }
     if (bDown) {
         if (const UINT nCommand = AcceleratorCommand(h, vk, nMods)) {
-            js_post_command(IdOf(TopOf(h)), int(nCommand));
+            if (!IsItemGreyed(pTop->menu, pTop, nCommand))
+                RunKeyCommand(pTop, nCommand);
             return true;
         }
     }
@@ -181,6 +213,26 @@ int Modifiers() {
     return g_nModifiers;
 }
 
+// A key's command may open a modal box, so it runs in a call that can wait
+// for one. On the game's page the page makes a call of its own once the
+// key's has returned; in a test program the key comes from the test's own
+// call, which can wait, and the command runs at once, as on the desktop.
+void RunKeyCommand(WndHandle* pTop, UINT nCommand) {
+    if (IsTestProgram())
+        RunCommand(IdOf(pTop), nCommand);
+    else
+        js_post_command(IdOf(pTop), int(nCommand));
+}
+
+void RunCommand(int nId, UINT nCommand) {
+    if (WndHandle* h = FromId(nId))
+        if (!IsModalRunning() && h->bEnabled)
+            DispatchCommand(h, nCommand);
+    // A command may have changed the game's files (Reset Game removes the
+    // progress); the storage follows.
+    js_persist_file(kProgressFile);
+}
+
 } // namespace platform::web
 
 namespace pw = platform::web;
@@ -218,12 +270,7 @@ EMSCRIPTEN_KEEPALIVE void zunt_mouse(int nId, int message, int x, int y, int nBu
 
 // May wait inside for a modal box: the page calls it as a call that can.
 EMSCRIPTEN_KEEPALIVE void zunt_command(int nId, int nCommand) {
-    if (platform::WndHandle* h = pw::FromId(nId))
-        if (!pw::IsModalRunning() && h->bEnabled)
-            pw::DispatchCommand(h, UINT(nCommand));
-    // A command may have changed the game's files (Reset Game removes the
-    // progress); the storage follows.
-    js_persist_file(pw::kProgressFile);
+    pw::RunCommand(nId, UINT(nCommand));
 }
 
 // Whether the frame's command route has a handler for the command.
@@ -234,8 +281,10 @@ EMSCRIPTEN_KEEPALIVE int zunt_command_enabled(int nId, int nCommand) {
     return pw::IsCommandEnabled(h, UINT(nCommand)) ? 1 : 0;
 }
 
-// The page is going away: the main window closes as its close box would.
+// The page is going away: the main window closes as its close box would,
+// at the end of the session, where no box can be answered any more.
 EMSCRIPTEN_KEEPALIVE void zunt_close() {
+    platform::SetSessionEnding();
     platform::CloseMainWindow();
 }
 

@@ -10,7 +10,7 @@
 namespace pw = platform::web;
 
 void CWnd::InvalidateRect(const RECT* /*lpRect*/, BOOL /*bErase*/) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return;
     // A request only: the paint comes at the page's next animation frame.
     ++m_hWnd->nRepaintRequests;
@@ -18,22 +18,23 @@ void CWnd::InvalidateRect(const RECT* /*lpRect*/, BOOL /*bErase*/) {
 }
 
 void CWnd::UpdateWindow() {
-    if (pw::IsLive(m_hWnd) && m_hWnd->bDirty && pw::IsShown(m_hWnd))
+    if (platform::IsLive(m_hWnd) && m_hWnd->bDirty && pw::IsShown(m_hWnd))
         pw::PaintNow(m_hWnd, false);
 }
 
 void CWnd::GetClientRect(RECT* lpRect) const {
     if (!lpRect)
         return;
-    *lpRect = pw::IsLive(m_hWnd) ? RECT{0, 0, pw::ClientWidth(m_hWnd), pw::ClientHeight(m_hWnd)}
-                                 : RECT{0, 0, 0, 0};
+    *lpRect = platform::IsLive(m_hWnd)
+                  ? RECT{0, 0, pw::ClientWidth(m_hWnd), pw::ClientHeight(m_hWnd)}
+                  : RECT{0, 0, 0, 0};
 }
 
 // Screen coordinates are the top-level window's: the page places it.
 void CWnd::GetWindowRect(RECT* lpRect) const {
     if (!lpRect)
         return;
-    if (!pw::IsLive(m_hWnd)) {
+    if (!platform::IsLive(m_hWnd)) {
         *lpRect = RECT{0, 0, 0, 0};
         return;
     }
@@ -51,7 +52,7 @@ void CWnd::GetWindowRect(RECT* lpRect) const {
 }
 
 void CWnd::ClientToScreen(RECT* lpRect) const {
-    if (!lpRect || !pw::IsLive(m_hWnd))
+    if (!lpRect || !platform::IsLive(m_hWnd))
         return;
     int x = 0, y = 0;
     pw::ClientOrigin(m_hWnd, x, y);
@@ -66,7 +67,7 @@ void CWnd::ClientToScreen(RECT* lpRect) const {
 
 BOOL CWnd::SetWindowPos(const CWnd* /*pWndInsertAfter*/, int x, int y, int cx, int cy,
                         UINT nFlags) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return FALSE;
     platform::WndHandle* h = m_hWnd;
     if (nFlags & SWP_NOMOVE) {
@@ -82,11 +83,15 @@ BOOL CWnd::SetWindowPos(const CWnd* /*pWndInsertAfter*/, int x, int y, int cx, i
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return FALSE;
     platform::WndHandle* h = m_hWnd;
     const BOOL bWasVisible = h->bVisible ? TRUE : FALSE;
     h->bVisible = nCmdShow != SW_HIDE;
+    // The page has no room to minimise a window to; it keeps showing it, and
+    // the window hears of the change as on the desktop.
+    if (!h->pParent && nCmdShow != SW_HIDE)
+        h->bMinimized = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED;
     pw::RequestPaint(h->pParent ? h->pParent : h);
     // A top-level window shown is the active one; a frame passes the focus
     // on to its view.
@@ -97,23 +102,23 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    return pw::IsLive(m_hWnd) && m_hWnd->bVisible ? TRUE : FALSE;
+    return platform::IsLive(m_hWnd) && m_hWnd->bVisible ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* pOld = GetFocus();
-    if (pw::IsLive(m_hWnd))
+    if (platform::IsLive(m_hWnd))
         pw::SetFocusTo(m_hWnd);
     return pOld;
 }
 
 CWnd* CWnd::GetFocus() {
     platform::WndHandle* h = pw::FocusWindow();
-    return pw::IsLive(h) ? h->pWnd : nullptr;
+    return platform::IsLive(h) ? h->pWnd : nullptr;
 }
 
 DWORD CWnd::GetStyle() const {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return 0;
     DWORD style = m_hWnd->dwStyle & ~DWORD(WS_VISIBLE | WS_DISABLED);
     if (m_hWnd->bVisible)
@@ -124,42 +129,26 @@ DWORD CWnd::GetStyle() const {
 }
 
 DWORD CWnd::GetExStyle() const {
-    return pw::IsLive(m_hWnd) ? m_hWnd->dwExStyle : 0;
+    return platform::IsLive(m_hWnd) ? m_hWnd->dwExStyle : 0;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    return pw::IsLive(m_hWnd) && m_hWnd->bEnabled ? TRUE : FALSE;
+    return platform::IsLive(m_hWnd) && m_hWnd->bEnabled ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return FALSE;
     const BOOL bWasDisabled = m_hWnd->bEnabled ? FALSE : TRUE;
     m_hWnd->bEnabled = bEnable != FALSE;
     return bWasDisabled;
 }
 
-int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
-    if (!lpszStringBuf || nMaxCount <= 0)
-        return 0;
-    const std::string text = pw::IsLive(m_hWnd) ? m_hWnd->text : std::string();
-    const int n = int(std::min<std::size_t>(text.size(), std::size_t(nMaxCount - 1)));
-    std::memcpy(lpszStringBuf, text.data(), std::size_t(n));
-    lpszStringBuf[n] = '\0';
-    return n;
-}
-
 // A top-level window shows its text as the page's title.
 void CWnd::SetWindowText(const char* lpszString) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return;
     m_hWnd->text = lpszString ? lpszString : "";
     if (m_hWnd->bCanvas)
         js_window_title(pw::IdOf(m_hWnd), m_hWnd->text.c_str());
 }
-
-namespace platform::testing {
-int RepaintRequests(const CWnd* pWnd) {
-    return pWnd && pw::IsLive(pWnd->m_hWnd) ? pWnd->m_hWnd->nRepaintRequests : 0;
-}
-} // namespace platform::testing

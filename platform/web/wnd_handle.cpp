@@ -6,16 +6,10 @@
 #include "platform/web/js_bridge.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace platform {
 namespace web {
 namespace {
-
-std::unordered_set<const WndHandle*>& LiveHandles() {
-    static std::unordered_set<const WndHandle*> live;
-    return live;
-}
 
 std::vector<CWnd*>& Deferred() {
     static std::vector<CWnd*> deferred;
@@ -46,7 +40,7 @@ void Free(WndHandle* h) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
         RequestPaint(h->pParent);
     }
-    LiveHandles().erase(h);
+    RemoveLive(h);
     CWnd* pWnd = h->pWnd;
     const bool bCreated = h->bCreated;
     pWnd->m_hWnd = nullptr;
@@ -60,10 +54,6 @@ void Free(WndHandle* h) {
 
 } // namespace
 
-bool IsLive(const WndHandle* h) {
-    return h && LiveHandles().count(h) != 0;
-}
-
 // Pointers of this 32-bit program fit the page's numbers.
 int IdOf(const WndHandle* h) {
     return h ? int(reinterpret_cast<std::uintptr_t>(h)) : 0;
@@ -76,20 +66,9 @@ WndHandle* FromId(int nId) {
 
 WndHandle* CreateHandle(CWnd* pWnd, WndHandle* pParent, const CREATESTRUCT& cs) {
     auto* h = new WndHandle;
-    h->pWnd = pWnd;
-    h->pParent = pParent;
-    h->dwStyle = DWORD(cs.style);
-    h->dwExStyle = cs.dwExStyle;
+    FillRecord(h, pWnd, pParent, cs);
     h->bEnabled = (cs.style & WS_DISABLED) == 0;
-    h->nID = cs.hMenu;
-    h->text = cs.lpszName ? cs.lpszName : "";
-    const WndClass wc = LookupWndClass(cs.lpszClass);
-    h->nClassStyle = wc.nClassStyle;
-    h->bClassBackground = wc.hbrBackground != 0;
-    LiveHandles().insert(h);
-    if (pParent)
-        pParent->children.push_back(h);
-    pWnd->m_hWnd = h;
+    AddLive(h);
     return h;
 }
 
@@ -172,13 +151,15 @@ bool IsShown(const WndHandle* h) {
 void NotifySize(WndHandle* h) {
     if (!IsLive(h) || h->bDestroying)
         return;
-    const int cx = ClientWidth(h), cy = ClientHeight(h);
-    if (h->bSizeSent && h->nLastCx == cx && h->nLastCy == cy)
+    const UINT nType = h->bMinimized ? SIZE_MINIMIZED : SIZE_RESTORED;
+    const int cx = h->bMinimized ? 0 : ClientWidth(h), cy = h->bMinimized ? 0 : ClientHeight(h);
+    if (h->bSizeSent && h->nLastSizeType == nType && h->nLastCx == cx && h->nLastCy == cy)
         return;
     h->bSizeSent = true;
+    h->nLastSizeType = nType;
     h->nLastCx = cx;
     h->nLastCy = cy;
-    Dispatch(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(cx), WORD(cy)));
+    Dispatch(h, WM_SIZE, nType, MAKELPARAM(WORD(cx), WORD(cy)));
 }
 
 void SetGeometry(WndHandle* h, int x, int y, int cx, int cy) {

@@ -8,8 +8,6 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 
-#include <cstdio>
-
 namespace pw = platform::web;
 
 namespace {
@@ -35,6 +33,9 @@ int CancelAnswer(UINT nType) {
 int ShowBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     const char* text = lpszText ? lpszText : "";
     const char* caption = lpszCaption ? lpszCaption : AfxGetAppName();
+    // At the end of the session (the page going away) nobody answers a box.
+    if (platform::SessionEnding())
+        return platform::AnswerWithoutShowing(text, caption, nType);
     if (TestAnswer())
         return TestAnswer()(text, caption, nType);
     // One box at a time: the page cannot wait for two.
@@ -50,13 +51,6 @@ int ShowBox(const char* lpszText, const char* lpszCaption, UINT nType) {
 
 int platform::backend::ShowMessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return ShowBox(lpszText, lpszCaption, nType);
-}
-
-// The page's console takes what a program writes to its streams.
-void platform::backend::PrintToConsole(const char* lpszText, bool bError) {
-    std::FILE* pStream = bError ? stderr : stdout;
-    std::fputs(lpszText, pStream);
-    std::fflush(pStream);
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {

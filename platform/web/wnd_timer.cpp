@@ -11,7 +11,7 @@
 namespace pw = platform::web;
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*lpfnTimer*/) {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return 0;
     m_hWnd->timers[nIDEvent] = nElapse;
     // Setting a running timer again restarts its interval.
@@ -20,7 +20,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*lpfnTimer*/) {
 }
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
-    if (!pw::IsLive(m_hWnd) || m_hWnd->timers.erase(nIDEvent) == 0)
+    if (!platform::IsLive(m_hWnd) || m_hWnd->timers.erase(nIDEvent) == 0)
         return FALSE;
     js_kill_timer(pw::IdOf(m_hWnd), int(nIDEvent));
     return TRUE;
@@ -43,7 +43,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zunt_timer(int nId, int nTimer) {
 namespace platform::testing {
 
 bool IsTimerRunning(const CWnd* pWnd, UINT_PTR nIDEvent) {
-    return pWnd && pw::IsLive(pWnd->m_hWnd) && pWnd->m_hWnd->timers.count(nIDEvent) != 0;
+    return pWnd && platform::IsLive(pWnd->m_hWnd) && pWnd->m_hWnd->timers.count(nIDEvent) != 0;
 }
 
 UINT TimerInterval(const CWnd* pWnd, UINT_PTR nIDEvent) {

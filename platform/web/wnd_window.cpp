@@ -33,7 +33,7 @@ void DeliverPosted(void*) {
         return;
     const PostedMessage m = Posted().front();
     Posted().pop_front();
-    if (pw::IsLive(m.hWnd) && !m.hWnd->bDestroying)
+    if (platform::IsLive(m.hWnd) && !m.hWnd->bDestroying)
         pw::Dispatch(m.hWnd, m.message, m.wParam, m.lParam);
 }
 } // namespace
@@ -44,7 +44,7 @@ void platform::backend::PrepareCreateStruct(CREATESTRUCT& cs, UINT nID) {
 
 BOOL platform::backend::CreateWindowFor(CWnd* pWnd, CREATESTRUCT& cs) {
     platform::WndHandle* pParent = cs.hwndParent;
-    if ((cs.style & WS_CHILD) && !pw::IsLive(pParent))
+    if ((cs.style & WS_CHILD) && !platform::IsLive(pParent))
         return FALSE;
     // A window with no parent of its own stands on the page by itself.
     if (!(cs.style & WS_CHILD))
@@ -57,13 +57,6 @@ BOOL platform::backend::CreateWindowFor(CWnd* pWnd, CREATESTRUCT& cs) {
         js_window_title(pw::IdOf(h), h->text.c_str());
     }
     return pw::FinishCreate(h, cs);
-}
-
-BOOL CWnd::DestroyWindow() {
-    if (!pw::IsLive(m_hWnd))
-        return FALSE;
-    pw::DestroyHandle(m_hWnd);
-    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
@@ -83,44 +76,21 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     }
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!pw::IsLive(m_hWnd))
-        return 0;
-    return pw::Dispatch(m_hWnd, message, wParam, lParam);
-}
-
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
 // The page has one thread, so the queue needs no lock.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!pw::IsLive(hWnd))
+    if (!platform::IsLive(hWnd))
         return FALSE;
     Posted().push_back(PostedMessage{hWnd, message, wParam, lParam});
     emscripten_async_call(DeliverPosted, nullptr, 0);
     return TRUE;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) {
-    return pw::IsLive(hWnd) ? hWnd->pWnd : nullptr;
-}
-
-CWnd* CWnd::GetParent() const {
-    return pw::IsLive(m_hWnd) && m_hWnd->pParent ? m_hWnd->pParent->pWnd : nullptr;
-}
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    if (!pw::IsLive(m_hWnd))
-        return nullptr;
-    for (platform::WndHandle* pChild : m_hWnd->children)
-        if (int(pChild->nID) == nID)
-            return pChild->pWnd;
-    return nullptr;
-}
-
 CDC* CWnd::GetDC() {
-    if (!pw::IsLive(m_hWnd))
+    if (!platform::IsLive(m_hWnd))
         return nullptr;
     auto* pDC = new CDC;
     pDC->Attach(pw::CreateWindowDc(m_hWnd, false));
@@ -134,8 +104,6 @@ int CWnd::ReleaseDC(CDC* pDC) {
     return 1;
 }
 
-namespace platform {
-CDC* DcFromParam(WPARAM wParam) {
-    return reinterpret_cast<CDC*>(wParam);
+void platform::backend::DestroyRecord(WndHandle* h) {
+    pw::DestroyHandle(h);
 }
-} // namespace platform

@@ -5,7 +5,26 @@
 // program under Node) drawing and boxes do nothing, timers still run.
 
 mergeInto(LibraryManager.library, {
+  $Zunt__deps: ['$FS'],
+  $Zunt__postset: 'Zunt.keepRenamesWhole();',
   $Zunt: {
+    // This Emscripten's FS.rename leaves the file it replaces in the table
+    // the file system finds names in, so that the replaced file shows again
+    // once the new one is removed (a progress file saved by replacing it,
+    // then deleted by Reset Game). The replaced file leaves the table.
+    keepRenamesWhole: function() {
+      var rename = FS.rename;
+      FS.rename = function(oldPath, newPath) {
+        var replaced = null;
+        try { replaced = FS.lookupPath(newPath).node; } catch (e) {}
+        rename(oldPath, newPath);
+        // Only the file system in memory keeps such a table of its own nodes.
+        if (replaced && replaced.parent && replaced !== FS.lookupPath(newPath).node) {
+          FS.hashRemoveNode(replaced);
+        }
+      };
+    },
+
     // Whether there is a page (the library's fields are fixed when the
     // program is linked, so this is asked each time).
     isPage: function() { return typeof document !== 'undefined'; },
@@ -492,8 +511,9 @@ mergeInto(LibraryManager.library, {
     var wake = Zunt.wake;
     if (!wake) return;
     Zunt.wake = null;
-    // Resumes from the page's own turn, never inside a call of the program.
-    setTimeout(function() { wake(result); }, 0);
+    // Resumes once the call of the program that ended the box has returned,
+    // before any other event reaches it.
+    Promise.resolve().then(function() { wake(result); });
   },
 
   js_restore_file__deps: ['$Zunt', '$FS'],

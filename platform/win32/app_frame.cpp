@@ -28,23 +28,24 @@ const char* ClassWithIcon(const char* lpszClass, UINT nIDResource) {
 }
 } // namespace
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                          CCreateContext* pContext) {
-    if (m_hWnd)
-        return FALSE;
-    const std::string title = platform::FrameTitle(nIDResource);
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = pContext;
+void platform::backend::PrepareFrameStruct(CREATESTRUCT& cs, UINT /*nIDResource*/) {
     cs.hInstance = pw::Instance();
-    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
     cs.x = CW_USEDEFAULT;
     cs.y = CW_USEDEFAULT;
     cs.cx = CW_USEDEFAULT;
     cs.cy = CW_USEDEFAULT;
     // The framework's own style bits mean nothing to the window system.
-    cs.style = LONG(dwDefaultStyle & ~DWORD(FWS_ADDTOTITLE));
-    cs.lpszName = title.c_str();
-    if (!PreCreateWindow(cs))
+    cs.style &= ~LONG(FWS_ADDTOTITLE);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
+    if (m_hWnd)
+        return FALSE;
+    std::string title;
+    CREATESTRUCT cs{};
+    if (!platform::PrepareFrame(*this, nIDResource, dwDefaultStyle, pParentWnd, pContext, title,
+                                cs))
         return FALSE;
     cs.lpszClass = ClassWithIcon(cs.lpszClass, nIDResource);
     HMENU hMenu = pw::ResourceMenu(nIDResource);

@@ -12,11 +12,6 @@ namespace {
 // Posted to a dialog once it shows, to run the test's hook inside its loop.
 constexpr UINT WM_ZUNT_DIALOG_HOOK = WM_APP + 0x100;
 
-platform::testing::DialogHook& Hook() {
-    static platform::testing::DialogHook hook;
-    return hook;
-}
-
 struct DialogStart {
     CDialog* pDialog;
     UINT nIDTemplate;
@@ -77,23 +72,13 @@ INT_PTR CALLBACK DialogProc(HWND hDlg, UINT message, WPARAM /*wParam*/, LPARAM l
     SetTestIcons(hDlg, pStart->nIDTemplate);
     if (pStart->bCentre)
         CentreOverOwner(hDlg);
-    if (Hook())
+    if (platform::DialogTestHook())
         ::PostMessageW(hDlg, WM_ZUNT_DIALOG_HOOK, 0, 0);
     // The window was attached above; OnInitDialog runs through the object.
     return ::SendMessageW(hDlg, WM_INITDIALOG, 0, 0) ? TRUE : FALSE;
 }
 
 } // namespace
-
-// WM_INITDIALOG reaches OnInitDialog through the map, as every message does.
-BEGIN_MESSAGE_MAP(CDialog, CWnd){WM_INITDIALOG, 0, 0,
-                                 [](CCmdTarget* p, WPARAM, LPARAM) -> LRESULT {
-                                     return static_cast<CDialog*>(p)->OnInitDialog();
-                                 }},
-    ON_COMMAND(IDOK, &CDialog::OnOK) ON_COMMAND(IDCANCEL, &CDialog::OnCancel) END_MESSAGE_MAP()
-
-        CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
 int CDialog::DoModal() {
     if (m_hWnd)
@@ -129,14 +114,19 @@ bool RunDialogHook(CWnd* pWnd, UINT message) {
     if (message != WM_ZUNT_DIALOG_HOOK)
         return false;
     auto* pDialog = dynamic_cast<CDialog*>(pWnd);
-    if (Hook() && pDialog)
-        Hook()(pDialog);
+    if (platform::DialogTestHook() && pDialog)
+        platform::DialogTestHook()(pDialog);
     return true;
 }
 } // namespace platform::win32
 
-namespace platform::testing {
-void SetDialogHook(DialogHook hook) {
-    Hook() = std::move(hook);
-}
-} // namespace platform::testing
+// WM_INITDIALOG reaches OnInitDialog through the map, as every message does.
+// clang-format off
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+{WM_INITDIALOG, 0, 0,
+ [](CCmdTarget* p, WPARAM, LPARAM) -> LRESULT {
+     return static_cast<CDialog*>(p)->OnInitDialog();
+ }},
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()

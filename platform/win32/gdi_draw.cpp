@@ -11,10 +11,6 @@ COLORREF CDC::SetTextColor(COLORREF crColor) {
     return m_hDC != nullptr ? ::SetTextColor(m_hDC->hDC, crColor) : CLR_INVALID;
 }
 
-void CDC::FillSolidRect(const RECT& rc, COLORREF clr) {
-    FillSolidRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, clr);
-}
-
 // The framework fills through the background colour and leaves it set.
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     if (m_hDC == nullptr)
@@ -22,10 +18,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     ::SetBkColor(m_hDC->hDC, clr);
     const RECT rc{x, y, x + cx, y + cy};
     ::ExtTextOutW(m_hDC->hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
-}
-
-BOOL CDC::TextOut(int x, int y, const std::string& str) {
-    return TextOut(x, y, str.data(), int(str.size()));
 }
 
 // nCount bytes of UTF-8.

@@ -1,26 +1,13 @@
-// Starting another program as a process of its own, or telling the test
-// about it, and this program's own path. A program is started by the kernel
-// directly: opening documents with the shell is not needed, and the game
-// need not load the shell's DLL.
+// Starting another program as a process of its own, and this program's own
+// path. A program is started by the kernel directly: opening documents with
+// the shell is not needed, and the game need not load the shell's DLL.
 #include "platform/win32/win32_internal.h"
 
 #include "platform/shell.h"
-#include "platform/testing.h"
 
 #include <cstring>
 
 namespace {
-platform::testing::ShellExecuteHandler& TestHandler() {
-    static platform::testing::ShellExecuteHandler handler;
-    return handler;
-}
-
-// The values the shell gives for a start that worked and for a file it could
-// not start.
-HINSTANCE Result(bool bStarted) {
-    return reinterpret_cast<HINSTANCE>(UINT_PTR(bStarted ? 33 : 2));
-}
-
 // The program's name in double quotes, then its arguments, as the program
 // reads its command line.
 std::string CommandLine(const std::string& file, const std::string& params) {
@@ -50,15 +37,10 @@ bool StartProcess(const std::string& file, const std::string& params, const char
 }
 } // namespace
 
-HINSTANCE ShellExecute(HWND /*hwnd*/, const char* lpOperation, const char* lpFile,
-                       const char* lpParameters, const char* lpDirectory, int nShowCmd) {
-    if (!lpFile || (lpOperation && std::strcmp(lpOperation, "open") != 0))
-        return Result(false);
-    const std::string params = lpParameters ? lpParameters : "";
-    if (TestHandler())
-        return Result(TestHandler()(lpFile, params, lpDirectory ? lpDirectory : ""));
+bool platform::backend::StartProgram(const char* lpFile, const std::string& params,
+                                     const char* lpDirectory, int nShowCmd) {
     const char* directory = lpDirectory && *lpDirectory ? lpDirectory : nullptr;
-    return Result(StartProcess(lpFile, params, directory, nShowCmd));
+    return StartProcess(lpFile, params, directory, nShowCmd);
 }
 
 // Room for the longest path the system has; a path that did not fit would
@@ -70,9 +52,3 @@ std::string platform::ProgramPath() {
         return std::string();
     return win32::Utf8FromWide(path.c_str(), int(n));
 }
-
-namespace platform::testing {
-void SetShellExecuteHandler(ShellExecuteHandler handler) {
-    TestHandler() = std::move(handler);
-}
-} // namespace platform::testing

@@ -71,6 +71,10 @@ template <class Visit> bool VisitMenuItems(CWnd* pFrame, Visit visit) {
 
 void InitOffscreen() {}
 
+int EndTestProgram(int nExitCode) {
+    return nExitCode;
+}
+
 void ProcessEvents(int nMilliseconds) {
     const ULONGLONG end = ::GetTickCount64() + ULONGLONG(std::max(nMilliseconds, 0));
     for (;;) {

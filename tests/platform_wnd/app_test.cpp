@@ -58,7 +58,13 @@ TEST_F(AppTest, FailedOleStartShowsOneEmptyBoxAndCreatesNoWindow) {
 
 TEST_F(AppTest, TheLoopEndsWithTheMainWindowWhateverClosedIt) {
     enum class Way { Exit, Sigterm, Sigint, SessionEnd };
-    for (Way way : {Way::Exit, Way::Sigterm, Way::Sigint, Way::SessionEnd}) {
+#ifdef __EMSCRIPTEN__
+    // A page gets no signals: nothing can send one to it.
+    const Way ways[] = {Way::Exit, Way::SessionEnd};
+#else
+    const Way ways[] = {Way::Exit, Way::Sigterm, Way::Sigint, Way::SessionEnd};
+#endif
+    for (Way way : ways) {
         TheTrace() = Trace{};
         CTestApp app;
         bool bFired = false;

@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     }
     platform::testing::SetResources(&*resources);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return platform::testing::EndTestProgram(RUN_ALL_TESTS());
 }

@@ -15,6 +15,18 @@ namespace {
 
 constexpr UINT WM_TEST_POSTED = WM_APP + 7;
 
+// Runs send on another thread and waits for it. The browser build has no
+// threads (its WebAssembly is built without them): there send runs on this
+// one, and what is left to check is that the messages wait, in order.
+template <class Send> void SendFromAnotherThread(Send send) {
+#ifdef __EMSCRIPTEN__
+    send();
+#else
+    std::thread sender(send);
+    sender.join();
+#endif
+}
+
 class CPostWnd : public CWnd {
 public:
     std::vector<WPARAM> m_got;
@@ -38,11 +50,10 @@ TEST(PostMessageTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread
     CPostWnd wnd;
     ASSERT_TRUE(wnd.Create(nullptr, "posted", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 0));
     const HWND hWnd = wnd.GetSafeHwnd();
-    std::thread sender([hWnd] {
+    SendFromAnotherThread([hWnd] {
         for (WPARAM i = 0; i < 100; ++i)
             ::PostMessage(hWnd, WM_TEST_POSTED, i, 0);
     });
-    sender.join();
     EXPECT_TRUE(wnd.m_got.empty()) << "posted messages wait for the event loop";
     pt::ProcessEvents(10);
     ASSERT_EQ(wnd.m_got.size(), 100u);
@@ -56,8 +67,8 @@ TEST(PostMessageTest, MessagesFromAnotherThreadArriveInOrderOnTheInterfaceThread
 TEST(PostMessageTest, AMessageForAWindowThatIsGoneIsDropped) {
     auto* pWnd = new CPostWnd;
     ASSERT_TRUE(pWnd->Create(nullptr, "gone", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 0));
-    std::thread sender([hWnd = pWnd->GetSafeHwnd()] { ::PostMessage(hWnd, WM_TEST_POSTED, 1, 0); });
-    sender.join();
+    SendFromAnotherThread(
+        [hWnd = pWnd->GetSafeHwnd()] { ::PostMessage(hWnd, WM_TEST_POSTED, 1, 0); });
     pWnd->DestroyWindow();
     delete pWnd;
     pt::ProcessEvents(10); // must not reach the deleted object

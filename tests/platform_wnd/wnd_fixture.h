@@ -43,6 +43,7 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int Count(UINT message) const;
     std::vector<Msg> Only(UINT message) const;
+    using CWnd::Create;
     bool Create(CWnd* pParent, const CRect& rc, UINT nID = 1);
 
 protected:

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 namespace shelltest {
 

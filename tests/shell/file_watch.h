@@ -1,7 +1,8 @@
 // Watches a folder for files being opened, written and replaced, so that a
 // test can tell which files the program touched and how often. Windows tells
-// no one of a file being opened, so there the watch sees nothing and says so
-// (Watching()), and the tests check only what they can.
+// no one of a file being opened, and neither do the files of a page, so there
+// the watch sees nothing and says so (Watching()), and the tests check only
+// what they can.
 #pragma once
 
 #include <filesystem>
@@ -43,7 +44,7 @@ private:
     };
     int Count(const std::string& name, unsigned mask) const;
 
-    int m_fd = -1;
+    [[maybe_unused]] int m_fd = -1; // unused where nothing can be watched
     std::vector<Event> m_events;
 };
 

@@ -5,5 +5,5 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     platform::testing::InitOffscreen();
-    return RUN_ALL_TESTS();
+    return platform::testing::EndTestProgram(RUN_ALL_TESTS());
 }

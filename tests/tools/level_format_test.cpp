@@ -36,7 +36,7 @@ void PrintTo(const Malformed& c, std::ostream* os) {
     *os << c.name;
 }
 
-const Malformed CASES[] = {
+const Malformed MALFORMED_FILES[] = {
     {"BadCode", WithLine(3, "900aq0a009") + "1\n", 3, 5, "'q' is not a tile code"},
     {"UpperCaseCode", WithLine(2, "900A00a009") + "1\n", 2, 4, "'A' is not a tile code"},
     {"ShortLine", WithLine(4, "9000000") + "1\n", 4, 8, "line has 7 codes, needs 10"},
@@ -74,7 +74,7 @@ TEST_P(MalformedTest, ReportsLineColumnAndReason) {
                          << found[0].reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MalformedTest, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, MalformedTest, ::testing::ValuesIn(MALFORMED_FILES), CaseName());
 
 TEST(LevelFormat, AcceptsBothLineEndsAndAnUnendedParLine) {
     const std::string good[] = {Grid() + "12\n", Grid("\r\n") + "12\r\n", Grid() + "7",

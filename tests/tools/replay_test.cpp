@@ -25,7 +25,7 @@ void PrintTo(const GoldenReplay& c, std::ostream* os) {
 
 const BoardRows EMPTY_ROOM = RoomWithRow(1, "9000000009");
 
-const GoldenReplay CASES[] = {
+const GoldenReplay GOLDEN_REPLAYS[] = {
     // L brings the green pair together; once it clears, the pinks close up
     // on the repeated slide and clear too. The moves after the clear are
     // never played.
@@ -58,7 +58,7 @@ TEST_P(GoldenReplayTest, EndsOnExpectedBoard) {
     EXPECT_EQ(result.bCleared, c.bCleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, GoldenReplayTest, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Boards, GoldenReplayTest, ::testing::ValuesIn(GOLDEN_REPLAYS), CaseName());
 
 // A column where the first match lets the outer greens meet on the repeated
 // slide, while a blue elsewhere keeps the level open for the next move.

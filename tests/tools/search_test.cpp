@@ -40,7 +40,7 @@ void PrintTo(const Shortest& c, std::ostream* os) {
     *os << c.name;
 }
 
-const Shortest CASES[] = {
+const Shortest SHORTEST_BOARDS[] = {
     {"PairInOneRow", RoomWithRow(4, "900a00a009"), 1},
     // Any two blocks in an open room meet in a corner after two moves.
     {"PairApartInOpenRoom",
@@ -82,7 +82,7 @@ TEST_P(ShortestTest, SolveAndAnalyseFindTheShortest) {
     EXPECT_GE(analysis.nReachable, solved.nExplored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ShortestTest, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Boards, ShortestTest, ::testing::ValuesIn(SHORTEST_BOARDS), CaseName());
 
 TEST(Search, NoSolutionWhenNothingCanEverMatch) {
     const struct {
@@ -134,12 +134,13 @@ TEST(Search, StopsWhenCancelled) {
     EXPECT_EQ(analysis.nReachable, 0u);
     // The same flag left false changes nothing.
     cancel = false;
-    EXPECT_EQ(levelkit::Solve(Board(CASES[0].rows), limits).moves.size(), CASES[0].nOptimal);
+    EXPECT_EQ(levelkit::Solve(Board(SHORTEST_BOARDS[0].rows), limits).moves.size(),
+              SHORTEST_BOARDS[0].nOptimal);
 }
 
 TEST(Search, TellsWhetherALevelCanBeLost) {
     // In an open room the pair always meets again: nothing is ever lost.
-    const levelkit::LevelAnalysis open = levelkit::Analyse(Board(CASES[1].rows));
+    const levelkit::LevelAnalysis open = levelkit::Analyse(Board(SHORTEST_BOARDS[1].rows));
     EXPECT_FALSE(open.CanBeLost());
     EXPECT_EQ(open.nDeadEnds, 0u);
     // Three greens: U then L lines all three up at once, but L first clears
@@ -437,7 +438,7 @@ TEST(PositionCodec, RoundTripsAndTellsPositionsApart) {
         BoardRows rows;
         bool bCompact;
     } cases[] = {
-        {"FewTiles", CASES[2].rows, true},
+        {"FewTiles", SHORTEST_BOARDS[2].rows, true},
         {"PillarsAndStones",
          {"9999999999", "9a00x00b09", "9090909009", "900x00c009", "9009090909", "9x000x00x9",
           "9090900909", "900x000x09", "9000909009", "9999999999"},

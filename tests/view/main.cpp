@@ -5,5 +5,5 @@
 int main(int argc, char** argv) {
     platform::testing::InitOffscreen();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return platform::testing::EndTestProgram(RUN_ALL_TESTS());
 }

@@ -15,12 +15,18 @@ const kTypes = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files of root (and nothing above it) on a free port; resolves
-// to {url, close}.
-export async function serve(root) {
+// Serves the files of root (and nothing above it) on a free port, and the
+// pages of extra (a path such as '/a.html' -> its text); resolves to
+// {url, close}.
+export async function serve(root, extra = {}) {
   const top = path.resolve(root);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://host').pathname);
+    if (Object.hasOwn(extra, name)) {
+      res.writeHead(200, {'Content-Type': kTypes['.html'], 'Cache-Control': 'no-store'});
+      res.end(extra[name]);
+      return;
+    }
     let file = path.resolve(top, '.' + (name.endsWith('/') ? name + 'index.html' : name));
     if (!file.startsWith(top + path.sep)) file = '';
     fs.readFile(file, (err, data) => {

@@ -109,4 +109,9 @@ namespace platform::testing {
 // Creates the toolkit's application object on the offscreen platform (no
 // screen needed) unless one exists. Call once at the start of a test program.
 void InitOffscreen();
+// Ends a test program with the exit code of its tests (RUN_ALL_TESTS()):
+// main returns what this returns. A program that waited for events in the
+// browser has left its first call long before its main returns, so there
+// the program exits here.
+int EndTestProgram(int nExitCode);
 } // namespace platform::testing

@@ -1,19 +1,40 @@
-// Bitmaps and fonts: their records and what GetObject reports.
-#include "platform/web/web_gdi.h"
+// Drawing records of the backends that keep their own (Qt, the browser): the
+// count of bitmaps and fonts, what GetObject reports of them, and a
+// context's colours.
+#include "backend/gdi.h"
+#include "platform/common/gdi_backend.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace platform {
-GdiHandle::GdiHandle(Type t) : type(t) {
+
+GdiRecord::GdiRecord(Type t) : type(t) {
     AdjustLiveGdiCount(+1);
 }
-GdiHandle::~GdiHandle() {
+GdiRecord::~GdiRecord() {
     AdjustLiveGdiCount(-1);
 }
+
 } // namespace platform
 
 using platform::GdiHandle;
+
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    if (m_hDC == nullptr)
+        return platform::kClrInvalid;
+    const COLORREF crOld = m_hDC->crBk;
+    m_hDC->crBk = crColor;
+    return crOld;
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    if (m_hDC == nullptr)
+        return platform::kClrInvalid;
+    const COLORREF crOld = m_hDC->crText;
+    m_hDC->crText = crColor;
+    return crOld;
+}
 
 namespace {
 // Copies at most nCount bytes of the description; without a buffer, reports
@@ -30,8 +51,9 @@ template <class T> int CopyDescription(const T& description, int nCount, void* p
 
 BITMAP DescribeBitmap(const GdiHandle& h) {
     BITMAP bm{};
-    bm.bmWidth = h.pixels.width;
-    bm.bmHeight = h.pixels.height;
+    const CSize size = platform::backend::BitmapSize(h);
+    bm.bmWidth = size.cx;
+    bm.bmHeight = size.cy;
     bm.bmBitsPixel = h.bMonochrome ? 1 : 32;
     bm.bmPlanes = 1;
     // Device bitmaps report rows padded to whole 16-bit words.

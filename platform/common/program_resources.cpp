@@ -1,6 +1,7 @@
-// The resources windows are built from, and the program's own: the compiled
-// resource file linked into it.
-#include "platform/web/web_window.h"
+// The resources windows are built from: the program's own, the compiled
+// resource file linked into it, or the set a test installed.
+#include "platform/common/app_backend.h"
+#include "platform/common/resources.h"
 
 #include "platform/testing.h"
 #include "res/embedded.h"
@@ -23,15 +24,15 @@ const ResourceFile& ProgramResources() {
 }
 } // namespace platform::res
 
-namespace platform::web {
+namespace platform {
 const res::ResourceFile& Resources() {
     return Override() ? *Override() : res::ProgramResources();
 }
 
-std::string LoadString(UINT nID) {
+std::string backend::LoadString(UINT nID) {
     return Resources().String(nID).value_or(std::string());
 }
-} // namespace platform::web
+} // namespace platform
 
 namespace platform::testing {
 void SetResources(const res::ResourceFile* pResources) {
