@@ -33,6 +33,7 @@ endfunction()
 # whose files live in the page's memory.
 set(ZUNT_PAGE_PROGRAM_OPTIONS -sEXIT_RUNTIME=1 -O1)
 function(zunt_web_page_test target)
+  zunt_test_program(${target})
   target_link_options(${target} PRIVATE ${ZUNT_PAGE_PROGRAM_OPTIONS})
   add_test(NAME ${target} COMMAND ${ZUNT_NODE} ${PROJECT_SOURCE_DIR}/tests/web/run_in_page.mjs
                                   $<TARGET_FILE:${target}>)
