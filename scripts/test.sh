@@ -5,10 +5,10 @@
 # builds, both executables checked and the x64 suite run under Wine; and the
 # browser build, its test programs under Node and the page in Chromium.
 #
-# The normal, checked, Windows and browser builds share nothing, so they run
-# side by side as four lanes: much of a test run waits on a display, on Wine
-# or on a browser, and the other lanes' compilers use that time. Each lane's output
-# goes to its own log, printed whole when every lane has ended.
+# The normal, checked, two Windows and browser builds share nothing, so they
+# run side by side as five lanes: much of a test run waits on a display, on
+# Wine or on a browser, and the other lanes' compilers use that time. Each
+# lane's output goes to its own log, printed whole when every lane has ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -54,13 +54,18 @@ sanitize_lane() {
 # The Windows builds make only what their checks need: the x64 one the
 # programs, the test programs that run under Wine and the installer, the x86
 # one (which cannot run here) the programs, their release zip and installer.
-windows_lane() {
+# The x86 one has a lane of its own, compiling while the x64 suite runs
+# under Wine.
+windows_x64_lane() {
     local windows_targets=(zunt zunt-edit platform_wnd_tests zunt_game_files_test
                            zunt_game_board_test view_tests shell_tests editor_tests
                            zunt-paint-busy-state windows-installer)
     step cmake --preset windows-x64
     step cmake --build --preset windows-x64 -j "$jobs" --target "${windows_targets[@]}"
     step ctest --preset windows-x64 -L windows
+}
+
+windows_x86_lane() {
     step cmake --preset windows-x86
     step cmake --build --preset windows-x86 -j "$jobs" --target windows-zip windows-installer
     step ctest --preset windows-x86 -L windows
@@ -94,7 +99,7 @@ start_lane() {
     ) &
 }
 
-lanes=(linux_lane sanitize_lane windows_lane web_lane)
+lanes=(linux_lane sanitize_lane windows_x64_lane windows_x86_lane web_lane)
 echo "Running the lanes ${lanes[*]}; their logs are in $logs/."
 for lane in "${lanes[@]}"; do
     start_lane "$lane"
